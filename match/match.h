@@ -1,0 +1,76 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "match/draw_info.h"
+#include "match/last_score.h"
+#include "match/player.h"
+#include "platform/random.h"
+
+namespace match {
+
+// What the rules tell the rest of the game. The shell implements it for the real game, tests with
+// a recorder; every call has a do-nothing default so a seam that is not wired stays silent.
+class MatchEvents {
+public:
+    virtual ~MatchEvents() = default;
+    virtual void PlaySound(std::string_view /*name*/) {}
+    virtual void StopSound(std::string_view /*name*/) {}
+    virtual void StopAllSounds() {}
+    virtual void ShowPausePicture() {}    // Space reached seat 0
+    virtual void MarkReplayForCheck() {}  // the digit key 1 reached seat 0
+    virtual void GameSet() {}             // records, unlocks, result screen
+    virtual void Freeze() {}              // the bugs option's hang
+};
+
+// Action numbers of the eight bound keys of a seat.
+enum Action : int {
+    ActionRight = 0,
+    ActionLeft = 1,
+    ActionSoftDrop = 2,
+    ActionSkullItem = 3,
+    ActionSwapItem = 4,
+    ActionMarkItem = 5,
+    ActionTurn = 6,
+    ActionHardDrop = 7,
+};
+// [action][seat] virtual-key codes.
+using KeyBindingTable = std::array<std::array<uint16_t, 2>, 8>;
+
+// Option bits the rules test.
+enum OptionBit : uint8_t {
+    OptionBugs = 0x01,
+    OptionReplay = 0x04,
+    OptionSound = 0x10,
+    OptionBackground = 0x20,
+    OptionArrangement2 = 0x40,
+    OptionExtendedRules = 0x80,
+};
+
+// The match state: both seats, their statistics, the match-wide values and the shared generator.
+// Engine operations are free functions on it.
+struct Match {
+    explicit Match(platform::RandomGenerator& random) : Random(random) {}
+
+    std::array<TPlayer, 2> Seats;
+    std::array<TLastScore, 2> LastScores;
+    uint8_t LastSeat = 1;  // every per-seat loop runs over 0 … LastSeat
+    std::array<uint8_t, 2> GameSetRequest{};
+    bool SameSequence = false;
+    int32_t WinnerSeat = -1, LoserSeat = -1;
+    int32_t InitialLives = 3;
+    uint8_t OptionFlags = 0xB6;
+    uint8_t KillCount = 0;        // the bugs option's kill counter
+    uint8_t FreezeCountdown = 0;  // the bugs option's countdown into the hang
+    KeyBindingTable KeyBindings{};
+    TDrawInfo DrawInfo;
+
+    platform::RandomGenerator& Random;
+    MatchEvents* Events = &silent_;
+
+private:
+    MatchEvents silent_;
+};
+
+}  // namespace match

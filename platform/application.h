@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// What the window delivers to the game, all on the main thread and never overlapping.
+class WindowEvents {
+public:
+    virtual ~WindowEvents() = default;
+    // The frame timer: lagCount is the milliseconds since the previous firing, at least 1.
+    virtual void DXTimer1Timer(int lagCount) = 0;
+    // A key-down (auto-repeat included) as a Windows virtual-key code. Alt+Enter never arrives
+    // here: the application toggles the display mode through ToggleDisplayMode instead.
+    virtual void FormKeyDown(uint16_t key) = 0;
+    virtual void ToggleDisplayMode() = 0;
+    // Text typed while the name-entry box is shown (UTF-8).
+    virtual void TextTyped(const std::string& /*utf8*/) {}
+};
+
+// The message loop: runs until Terminate or the window closes.
+class Application {
+public:
+    virtual ~Application() = default;
+    virtual void Run(WindowEvents& events) = 0;
+    virtual void Terminate() = 0;
+};
+
+}  // namespace platform
