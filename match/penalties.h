@@ -40,3 +40,21 @@ class TDai : public TPena { using TPena::TPena; };
 class THaya : public TPena { using TPena::TPena; };
 
 }  // namespace match
+
+// The per-tick firing, the attacks sent by clears and score, returns, passing and wearing off.
+namespace match {
+
+void CreateSeatPenalties(Match& match, int seat);  // start-up: the seat's thirteen objects
+void FireOne(Match& match, int seat);
+void CarryOutReturn(Match& match, int seat);
+void PassArmed(Match& match, int seat);
+void ApplyClearEffect(Match& match, int victim, int rows);
+void RandomWeakAttack(Match& match, int victim);
+void SpendDescent(Match& match, int seat);
+void RestCount(Match& match, int seat, int points);
+void ResetSeatPenalties(Match& match, int seat);
+void ClearAllPenalties(Match& match, int seat);
+void DarkStep(Match& match, int seat);
+void DarkRow(Match& match, int seat);
+
+}  // namespace match
