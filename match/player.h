@@ -7,6 +7,9 @@
 namespace ai {
 class TAI;
 }
+namespace records {
+struct PlayerRecord;
+}
 
 namespace match {
 
@@ -129,7 +132,7 @@ public:
     std::string Name;  // UTF-8 in memory; at most 10 Shift-JIS bytes when stored
 
     int32_t FourLineClears = 0, SelfKills = 0, LivesGained = 0, Kills = 0, SelfKillsThisLife = 0;
-    std::shared_ptr<void> PlayerRecord;  // the seat's loaded record block, owned by records::
+    std::shared_ptr<records::PlayerRecord> PlayerRecord;  // the seat's loaded record block
 
     bool Blasting = false;
     uint8_t BlastPhase = 0;  // 0 destroying, 1 after-glow
