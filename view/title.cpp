@@ -1,0 +1,19 @@
+#include "view/title.h"
+
+#include <algorithm>
+
+#include "view/backgrounds.h"
+
+namespace view {
+
+void DrawTitleFrame(Screen& screen, uint8_t optionFlags) {
+    if (!screen.display.CanDraw()) return;
+    LoadBackground(screen, BackgroundTitle, screen.Back(), optionFlags);
+    // The alpha is never reset, so the logo stands at once when the title is seen again.
+    screen.TitleAlpha = std::min(screen.TitleAlpha + 10, 255);
+    platform::DrawPatternAlpha(screen.images.FindImage("text1"), screen.Back(), {80, 200, 560, 280},
+                               0, screen.TitleAlpha);
+    screen.display.Flip();
+}
+
+}  // namespace view
