@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "shell/command_line.h"
 #include "shell/form.h"
+#include "shell/headless_match.h"
 #include "shell/headless_script.h"
 
 namespace {
@@ -58,7 +59,9 @@ int RunHeadless(const shell::CommandLine& cl, const platform::ImageList& images,
         }
         return shell::RunScript(instance.form, script, std::cout, std::cerr);
     }
-    std::cerr << "tessarok: headless matches and replays are not available yet\n";
+    if (!cl.matchPlayers.empty())
+        return shell::RunHeadlessMatch(instance.form, cl, std::cout, std::cerr);
+    std::cerr << "tessarok: headless replays are not available yet\n";
     return 2;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/keys.h"
 #include "shell/key_bindings.h"
 #include "shell/main_menu.h"
+#include "shell/match_events.h"
 #include "shell/match_scenes.h"
 #include "shell/menu_wipe.h"
 #include "shell/scenes.h"
@@ -20,6 +21,8 @@ void TForm1::FormCreate() {
     const platform::TimeOfDay now = platform::LocalTimeOfDay();
     g.random.SeedFromTimeOfDay(now.hour, now.minute, now.second, now.millisecond);
     g.match.LastSeat = 1;
+    g.events = std::make_unique<ShellMatchEvents>(g);
+    g.match.Events = g.events.get();
     SetDefaultKeys(g.match.KeyBindings, 0, 0);
     SetDefaultKeys(g.match.KeyBindings, 0, 1);
     g.Scene = SceneTitle;

@@ -48,6 +48,8 @@ struct Game {
     bool AngryUnlocked = false;
     bool ProUnlocked = false;
 
+    std::unique_ptr<match::MatchEvents> events;  // what the rules report goes here
+
     uint8_t OptionFlags() const { return match.OptionFlags; }
     platform::Surface& Back() { return screen.Back(); }
 };
