@@ -1,0 +1,22 @@
+// make_assets OUTDIR — writes every picture and sound the game ships into OUTDIR.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "blocks.h"
+#include "bmp_writer.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_assets OUTDIR\n");
+        return 2;
+    }
+    const std::string out = argv[1];
+    try {
+        assets::WriteBmp(out + "/Images/Blocks.bmp", assets::MakeBlocks());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "make_assets: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
