@@ -13,19 +13,6 @@ namespace {
 constexpr int kCell = 16;
 constexpr int kPerRow = 10;
 
-// Shade letters of the bevelled block maps: o outline, W glint, h and l the lit top-left
-// bevel, m the face, f the sunken inner face, d and s the shaded bottom-right bevel.
-Palette Ramp(Rgb base) {
-    return {{'o', Scale(base, 0.32)},
-            {'W', Mix(base, kWhite, 0.85)},
-            {'h', Mix(base, kWhite, 0.55)},
-            {'l', Mix(base, kWhite, 0.28)},
-            {'m', base},
-            {'f', Scale(base, 0.86)},
-            {'d', Scale(base, 0.70)},
-            {'s', Scale(base, 0.50)}};
-}
-
 // clang-format off
 const PixelMap kPlainBlock = {
     "oooooooooooooooo",
@@ -296,7 +283,7 @@ struct Pattern {
 };
 
 Layer Block(const PixelMap& map, Rgb base) {
-    return {&map, Ramp(base)};
+    return {&map, BevelRamp(base)};
 }
 
 std::vector<Pattern> FixedPatterns() {

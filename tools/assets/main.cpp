@@ -5,6 +5,7 @@
 
 #include "blocks.h"
 #include "bmp_writer.h"
+#include "logo.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     const std::string out = argv[1];
     try {
         assets::WriteBmp(out + "/Images/Blocks.bmp", assets::MakeBlocks());
+        assets::WriteBmp(out + "/Images/text1.bmp", assets::MakeLogo());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_assets: %s\n", e.what());
         return 1;

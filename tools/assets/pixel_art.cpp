@@ -30,6 +30,17 @@ void Paint(Image& image, int x0, int y0, const PixelMap& map, const Palette& pal
     }
 }
 
+Palette BevelRamp(Rgb base) {
+    return {{'o', Scale(base, 0.32)},
+            {'W', Mix(base, kWhite, 0.85)},
+            {'h', Mix(base, kWhite, 0.55)},
+            {'l', Mix(base, kWhite, 0.28)},
+            {'m', base},
+            {'f', Scale(base, 0.86)},
+            {'d', Scale(base, 0.70)},
+            {'s', Scale(base, 0.50)}};
+}
+
 PixelMap Transposed(const PixelMap& map) {
     CheckRows(map);
     PixelMap out(map.empty() ? 0 : map.front().size(), std::string(map.size(), '.'));
