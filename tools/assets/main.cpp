@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "backgrounds.h"
 #include "blocks.h"
 #include "bmp_writer.h"
 #include "logo.h"
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     try {
         assets::WriteBmp(out + "/Images/Blocks.bmp", assets::MakeBlocks());
         assets::WriteBmp(out + "/Images/text1.bmp", assets::MakeLogo());
+        for (const assets::Background& b : assets::MakeBackgrounds())
+            assets::WriteBmp(out + "/DIB/" + b.fileName, b.picture);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_assets: %s\n", e.what());
         return 1;
