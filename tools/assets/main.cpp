@@ -7,6 +7,8 @@
 #include "blocks.h"
 #include "bmp_writer.h"
 #include "logo.h"
+#include "sounds.h"
+#include "wav_writer.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
         assets::WriteBmp(out + "/Images/text1.bmp", assets::MakeLogo());
         for (const assets::Background& b : assets::MakeBackgrounds())
             assets::WriteBmp(out + "/DIB/" + b.fileName, b.picture);
+        for (const assets::Sound& s : assets::MakeSounds())
+            assets::WriteWav(out + "/Sounds/" + s.name + ".wav", s.samples);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_assets: %s\n", e.what());
         return 1;
