@@ -22,6 +22,36 @@ public:
     virtual void MarkReplayForCheck() {}  // the digit key 1 reached seat 0
     virtual void GameSet() {}             // records, unlocks, result screen
     virtual void Freeze() {}              // the bugs option's hang
+    virtual void ReplayTick() {}          // once per tick while replay recording is on
+};
+
+struct Match;
+
+// The other machine of a network match. A local match keeps the do-nothing defaults; the network
+// play fills them in, so the rules never ask whether they run in a network match.
+class NetworkPeer {
+public:
+    virtual ~NetworkPeer() = default;
+    // A seat owned by the peer gets the peer's mirror update instead of the rules; true ends the
+    // tick's pass over the seats.
+    virtual bool UpdateRemoteSeat(Match& /*match*/, int /*seat*/) { return false; }
+    virtual void SendPosition(const Match& /*match*/, int /*seat*/) {}  // after a move or turn
+    virtual void SendLock(const Match& /*match*/, int /*seat*/) {}
+    virtual void SendSpawn(const Match& /*match*/, int /*seat*/) {}
+    virtual void SendActionByte(Match& /*match*/, int /*seat*/) {}  // once per playing tick
+    // An item aimed at the opponent (skull piece or swap): true when the peer takes the request
+    // over and nothing more happens locally.
+    virtual bool SendItemRequest(Match& /*match*/, int /*seat*/, int /*action*/) { return false; }
+};
+
+// The planner of computer-played seats. The rules call it only for seats with Computer set.
+class ComputerOpponent {
+public:
+    virtual ~ComputerOpponent() = default;
+    virtual void Tick(Match& /*match*/, int /*seat*/) {}      // may write the seat's PendingKey
+    virtual void NewPiece(Match& /*match*/, int /*seat*/) {}  // a piece has just entered
+    virtual void ResetPlan(Match& /*match*/, int /*seat*/) {}  // the plan no longer applies
+    virtual void Disturb(Match& /*match*/, int /*seat*/) {}    // the piece or well changed under it
 };
 
 // Action numbers of the eight bound keys of a seat.
@@ -68,9 +98,13 @@ struct Match {
 
     platform::RandomGenerator& Random;
     MatchEvents* Events = &silent_;
+    NetworkPeer* Network = &localPeer_;
+    ComputerOpponent* Computer = &noComputer_;
 
 private:
     MatchEvents silent_;
+    NetworkPeer localPeer_;
+    ComputerOpponent noComputer_;
 };
 
 }  // namespace match
