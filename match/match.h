@@ -23,6 +23,10 @@ public:
     virtual void GameSet() {}             // records, unlocks, result screen
     virtual void Freeze() {}              // the bugs option's hang
     virtual void ReplayTick() {}          // once per tick while replay recording is on
+    // Recording starts with a match and ends at its game set; while a replay is being played back
+    // the recorder ignores both.
+    virtual void StartReplayRecording() {}
+    virtual void FinishReplayRecording() {}
 };
 
 struct Match;
@@ -52,6 +56,13 @@ public:
     virtual void NewPiece(Match& /*match*/, int /*seat*/) {}  // a piece has just entered
     virtual void ResetPlan(Match& /*match*/, int /*seat*/) {}  // the plan no longer applies
     virtual void Disturb(Match& /*match*/, int /*seat*/) {}    // the piece or well changed under it
+    virtual void StartMatch(Match& /*match*/, int /*seat*/) {}  // shape table, then a first life
+    virtual void StartLife(Match& /*match*/, int /*seat*/) {}   // fresh pace, planner restarts
+    virtual void Died(Match& /*match*/, int /*seat*/) {}  // plan cancelled, idle until next life
+    // The pace in ticks between action steps shrinks by delta (a positive delta acts sooner).
+    virtual void AdjustPeriod(Match& /*match*/, int /*seat*/, int /*delta*/) {}
+    // The near and narrow penalties make the planner wait a few ticks before acting again.
+    virtual void Wait(Match& /*match*/, int /*seat*/, int /*ticks*/) {}
 };
 
 // Action numbers of the eight bound keys of a seat.
@@ -92,7 +103,7 @@ struct Match {
     int32_t InitialLives = 3;
     uint8_t OptionFlags = 0xB6;
     uint8_t KillCount = 0;        // the bugs option's kill counter
-    uint8_t FreezeCountdown = 0;  // the bugs option's countdown into the hang
+    int8_t FreezeCountdown = -1;  // the bugs option's ticks into the hang; −1 idle
     KeyBindingTable KeyBindings{};
     TDrawInfo DrawInfo;
 

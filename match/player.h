@@ -168,6 +168,8 @@ public:
     // Every (NextKind, NextRot) pair SpawnPiece drew for this seat, in order; headless summaries
     // print them.
     std::vector<std::array<int32_t, 2>> Drawn;
+
+    int32_t ComputerLevel = 0;  // the computer opponent's strength 0 … 3; 0 for a person
 };
 
 constexpr int OpponentOf(int seat) { return 1 - seat; }
