@@ -46,6 +46,14 @@ public:
     // An item aimed at the opponent (skull piece or swap): true when the peer takes the request
     // over and nothing more happens locally.
     virtual bool SendItemRequest(Match& /*match*/, int /*seat*/, int /*action*/) { return false; }
+    // The new piece and the whole well once the pause after a clear is over.
+    virtual void SendWellUpdate(const Match& /*match*/, int /*seat*/) {}
+    // A cell an explosion on the seat blows up (the two bombs first, with code 17): true when the
+    // peer throws the block into its own well, so nothing is thrown locally.
+    virtual bool SendBlastCell(Match& /*match*/, int /*seat*/, int /*column*/, int /*row*/,
+                               int /*code*/) {
+        return false;
+    }
 };
 
 // The planner of computer-played seats. The rules call it only for seats with Computer set.
