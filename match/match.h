@@ -27,6 +27,8 @@ public:
     // the recorder ignores both.
     virtual void StartReplayRecording() {}
     virtual void FinishReplayRecording() {}
+    // Pixel width of a name in the HUD font; the second arrangement right-aligns seat 1's name.
+    virtual int NameTextWidth(std::string_view /*name*/) { return 0; }
 };
 
 struct Match;
