@@ -14,7 +14,9 @@ using testwell::WellRows;
 namespace {
 
 // Drops the placed piece one row; it is resting, so it locks and the row test follows.
-void LockResting(MatchFixture& f, int seat) { EXPECT_FALSE(MovePiece(f.Match, seat, 0, 1)); }
+void LockResting(MatchFixture& f, int seat) {
+    EXPECT_FALSE(MovePiece(f.Match, seat, 0, 1));
+}
 
 int SolidCells(const TPlayer& p) {
     int n = 0;
@@ -73,7 +75,14 @@ TEST(ProcessClear, SkullRowsTakeLives) {
         {"two skulls, unmarked", {"K.K#######"}, false, 8, 0, 2, 23, 3, 3, 0},
         {"bomb bar, four skull rows",
          {"K####.####", "K####.####", "K####.####", "K####.####"},
-         false, 7, 3, 4, 20, 4, 3, 0},
+         false,
+         7,
+         3,
+         4,
+         20,
+         4,
+         3,
+         0},
     };
     for (const Case& c : cases) {
         MatchFixture f(99);
