@@ -192,8 +192,8 @@ TEST(FlowTest, IdleMatchReachesGameSetTheSameWayEveryTime) {
             ASSERT_GT(RunToGameSet(f.Match, 200000), 0) << "seed " << seed;
             EXPECT_EQ(f.Events.GameSets, 1);
             EXPECT_EQ(f.Match.LastScores[f.Match.LoserSeat].Deaths, 3);
-            const std::string summary =
-                SeatSummaryJson(f.Match, 0) + SeatSummaryJson(f.Match, 1) + std::to_string(f.Random.RandSeed);
+            const std::string summary = SeatSummaryJson(f.Match, 0) + SeatSummaryJson(f.Match, 1) +
+                                        std::to_string(f.Random.RandSeed);
             if (run == 0)
                 first = summary;
             else
@@ -225,7 +225,8 @@ struct GreedyPlayer {
                 int y = p.PieceY;
                 while (Fits(p, rot, x, y + 1)) ++y;
                 Grid solid = p.Solid;
-                for (const PieceCell& c : p.PieceCells->rotations[rot]) solid[x + c.dx][y + c.dy] = 1;
+                for (const PieceCell& c : p.PieceCells->rotations[rot])
+                    solid[x + c.dx][y + c.dy] = 1;
                 int cost = 0;
                 for (int col = 1; col <= p.WellWidth; ++col)
                     for (int row = 2, roofed = 0; row <= 23; ++row) {
@@ -243,9 +244,12 @@ struct GreedyPlayer {
     uint16_t Key(const TPlayer& p, int seat, uint32_t dice) {
         if (p.Drawn.size() != planned) planned = p.Drawn.size(), Plan(p);
         int action = ActionHardDrop;
-        if (p.Items > 0 && dice % 16 == 0) action = ActionSkullItem + static_cast<int>(dice / 16 % 3);
-        else if (p.PieceRot != targetRot) action = ActionTurn;
-        else if (p.PieceX != targetX) action = p.PieceX < targetX ? ActionRight : ActionLeft;
+        if (p.Items > 0 && dice % 16 == 0)
+            action = ActionSkullItem + static_cast<int>(dice / 16 % 3);
+        else if (p.PieceRot != targetRot)
+            action = ActionTurn;
+        else if (p.PieceX != targetX)
+            action = p.PieceX < targetX ? ActionRight : ActionLeft;
         return testwell::KeyOf(seat, action);
     }
 };
@@ -271,7 +275,8 @@ TEST(FlowTest, PlayedMatchesKeepTheFrameAndReachGameSet) {
                 const TPlayer& p = f.Seat(s);
                 for (int r = 0; r <= FloorRow; ++r) {
                     ASSERT_EQ(p.Solid[0][r], 1) << "seed " << seed << " tick " << tick;
-                    ASSERT_EQ(p.Solid[p.WellWidth + 1][r], 1) << "seed " << seed << " tick " << tick;
+                    ASSERT_EQ(p.Solid[p.WellWidth + 1][r], 1)
+                        << "seed " << seed << " tick " << tick;
                 }
                 for (int c = p.WellWidth + 2; c < GridColumns; ++c)
                     for (int r = 1; r <= 23; ++r) ASSERT_EQ(p.Solid[c][r], 0) << "seed " << seed;
