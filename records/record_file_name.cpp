@@ -1,6 +1,10 @@
 #include "records/record_file_name.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+
+#include "platform/names.h"
 
 namespace records {
 
@@ -33,6 +37,17 @@ bool MustEscape(unsigned char c, bool first) {
     }
 }
 
+// The game's own files in the data folder. A player named after one of them (in any letter case,
+// since the game finds its files without regard to case) has the first letter escaped, so the
+// record can never overwrite the options or the roster.
+constexpr std::array<std::string_view, 2> ReservedStems{"Option", "PlayerNames"};
+
+bool IsReservedStem(std::string_view name) {
+    return std::ranges::any_of(ReservedStems, [name](std::string_view reserved) {
+        return platform::SameNameIgnoringCase(name, reserved);
+    });
+}
+
 uint64_t Fnv1a(std::string_view bytes) {
     uint64_t hash = 14695981039346656037ull;
     for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
@@ -50,7 +65,7 @@ std::string RecordFilePath(const std::string& dataFolder, std::string_view name)
     std::string stem;
     for (size_t i = 0; i < name.size(); ++i) {
         const auto c = static_cast<unsigned char>(name[i]);
-        if (MustEscape(c, i == 0)) {
+        if (MustEscape(c, i == 0) || (i == 0 && IsReservedStem(name))) {
             stem += EscapeMark;
             AppendHex(stem, c, 2);
         } else {
