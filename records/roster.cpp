@@ -60,15 +60,33 @@ bool SaveRoster(const std::string& dataFolder, const PlayerRoster& roster) {
     return platform::WriteWholeFile(RosterPath(dataFolder), writer.Take());
 }
 
+std::string_view CheckNewName(const PlayerRoster& roster, std::string_view name) {
+    if (name.empty()) return "名前が入力されていません";
+    const std::string stored = platform::Utf8ToSjis(StoredName(name));
+    for (const std::string& used : roster)
+        if (platform::Utf8ToSjis(used) == stored) return "同じ名前が既に存在します";
+    return "";
+}
+
+std::string RosterFullMessage(const PlayerRoster& roster) {
+    if (roster[RosterSlots - 1].empty()) return "";
+    return "ごめんな！登録は" + std::to_string(RosterSlots) + "人までやねん";
+}
+
+std::string StoredName(std::string_view name) {
+    return platform::SjisToUtf8(platform::Utf8ToSjis(platform::CutToSjisBytes(name, MaxNameBytes)));
+}
+
 bool RegisterPlayer(const std::string& dataFolder, PlayerRoster& roster, match::Match& match,
                     const std::string& name) {
     auto slot = std::find(roster.begin(), roster.end(), std::string());
     if (slot == roster.end()) return false;
-    *slot = name;
+    const std::string stored = StoredName(name);
+    *slot = stored;
 
     // Seat 0 carries the new record: a file already under that name is read and written back.
     match::TPlayer& seat = match.Seats[0];
-    seat.Name = name;
+    seat.Name = stored;
     seat.PlayerRecord = std::make_shared<PlayerRecord>();
     LoadData(dataFolder, match, 0, false);
     SaveData(dataFolder, match, 0);

@@ -22,9 +22,22 @@ PlayerRoster LoadRoster(const std::string& dataFolder);
 // Writes "PlayerNames.dat" whole; false when it could not be written.
 bool SaveRoster(const std::string& dataFolder, const PlayerRoster& roster);
 
-// Puts the name into the first empty slot and creates its record file through seat 0, whose Name
-// becomes the new name. False, with nothing changed, when the roster is full. A record file that
-// cannot be written does not undo the registration.
+constexpr size_t MaxNameEntryBytes = 10;  // the name-entry box, in Shift-JIS bytes
+
+// What the player-management screen says when a name cannot be registered, or empty when it can.
+// Names are compared as they will be stored, in Shift-JIS: two spellings that store alike clash.
+std::string_view CheckNewName(const PlayerRoster& roster, std::string_view name);
+// The message when the roster is full (slot 15 in use), or empty.
+std::string RosterFullMessage(const PlayerRoster& roster);
+
+// The name as the roster and record files keep it: at most 255 Shift-JIS bytes, characters
+// Shift-JIS cannot hold replaced by '?'. The name, its roster slot and its file then agree
+// after the next start.
+std::string StoredName(std::string_view name);
+
+// Puts the name (as StoredName keeps it) into the first empty slot and creates its record file
+// through seat 0, whose Name becomes the new name. False, with nothing changed, when the roster is
+// full. A record file that cannot be written does not undo the registration.
 bool RegisterPlayer(const std::string& dataFolder, PlayerRoster& roster, match::Match& match,
                     const std::string& name);
 // Deletes the slot's record file (a missing one is no error) and closes the gap. The menu keeps

@@ -185,3 +185,31 @@ TEST_F(RecordsTest, RecordOperationsNeedAnAllocatedRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NameEntry, ChecksEmptyDuplicateAndFullRoster) {
+    records::PlayerRoster roster{"GUEST", "duvor", "ruZEV", "たこ"};
+    EXPECT_EQ(records::CheckNewName(roster, ""), "名前が入力されていません");
+    EXPECT_EQ(records::CheckNewName(roster, "GUEST"), "同じ名前が既に存在します");
+    EXPECT_EQ(records::CheckNewName(roster, "たこ"), "同じ名前が既に存在します");
+    EXPECT_EQ(records::CheckNewName(roster, "guest"), "");  // letter case makes a new name
+    EXPECT_EQ(records::RosterFullMessage(roster), "");
+    roster[15] = "last";
+    EXPECT_EQ(records::RosterFullMessage(roster), "ごめんな！登録は16人までやねん");
+}
+
+// A name is kept as Shift-JIS can hold it, so the roster, the seat and the file agree after a
+// restart.
+TEST_F(RecordsTest, RegisteredNameIsKeptAsItIsStored) {
+    records::PlayerRoster roster = records::LoadRoster(folder.Path());
+    ASSERT_TRUE(records::RegisterPlayer(folder.Path(), roster, match, "a😀"));
+    EXPECT_EQ(roster[3], "a?");
+    EXPECT_EQ(match.Seats[0].Name, "a?");
+    records::SaveRoster(folder.Path(), roster);
+    EXPECT_EQ(records::LoadRoster(folder.Path())[3], "a?");
+    EXPECT_TRUE(platform::FileExists(records::RecordFilePath(folder.Path(), "a?")));
+    EXPECT_EQ(records::CheckNewName(roster, "a😁"), "同じ名前が既に存在します");
+}
+
+}  // namespace
