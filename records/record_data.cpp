@@ -7,6 +7,7 @@
 namespace records {
 
 bool LoadData(const std::string& dataFolder, match::Match& match, int seat, bool applyKeys) {
+    if (seat < 0 || seat > 1) return false;
     match::TPlayer& player = match.Seats[seat];
     if (!player.PlayerRecord) return false;
     PlayerRecord& record = *player.PlayerRecord;
@@ -35,6 +36,7 @@ bool LoadData(const std::string& dataFolder, match::Match& match, int seat, bool
 }
 
 bool SaveData(const std::string& dataFolder, match::Match& match, int seat) {
+    if (seat < 0 || seat > 1) return false;
     match::TPlayer& player = match.Seats[seat];
     if (!player.PlayerRecord) return false;
     PlayerRecord& record = *player.PlayerRecord;
