@@ -11,6 +11,8 @@
 #include "shell/match_scenes.h"
 #include "shell/menu_wipe.h"
 #include "shell/scenes.h"
+#include "shell/settings.h"
+#include "shell/sound_table.h"
 #include "shell/tick_clock.h"
 #include "view/backgrounds.h"
 #include "view/title.h"
@@ -23,10 +25,14 @@ void TForm1::FormCreate() {
     g.match.LastSeat = 1;
     g.events = std::make_unique<ShellMatchEvents>(g);
     g.match.Events = g.events.get();
+    if (g.sound.Initialized()) LoadSoundTable(g.sound, g.screen.programFolder);
+    g.Roster = records::LoadRoster(g.DataFolder);
     SetDefaultKeys(g.match.KeyBindings, 0, 0);
     SetDefaultKeys(g.match.KeyBindings, 0, 1);
     g.Scene = SceneTitle;
     g.ReplayPlayback = false;
+    LoadSettings(g);
+    g.events->PlaySound("opening");
     for (int seat = 0; seat <= g.match.LastSeat; ++seat) {
         match::CreateSeatPenalties(g.match, seat);
         g.match.Seats[seat].AI = nullptr;

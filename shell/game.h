@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "match/flow.h"
 #include "match/match.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
+#include "records/roster.h"
 #include "view/screen.h"
 
 namespace shell {
@@ -43,10 +45,9 @@ struct Game {
     std::string DataFolder;     // where options, roster, records and replays are written
     int64_t TotalTicks = 0;     // every tick granted since start, for summaries
 
-    // Progress against the computer opponent, kept in "Option.dat".
-    int32_t ProStreak = 0;
-    bool AngryUnlocked = false;
-    bool ProUnlocked = false;
+    match::UnlockProgress Progress;  // against the computer opponent, kept in "Option.dat"
+    records::PlayerRoster Roster;
+    std::string EffectText;  // the unlock announcement the result screen shows, or empty
 
     std::unique_ptr<match::MatchEvents> events;  // what the rules report goes here
 
