@@ -55,6 +55,14 @@ void TForm1::DXTimer1Timer(int lagCount) {
     RunFrame(ticks);
 }
 
+// The timer may sleep until the firing whose lag brings the credit under one tick; the firing
+// after it is granted the tick. A frozen game has nothing to wait for.
+int TForm1::TimerIdleMilliseconds() const {
+    if (g.Scene == SceneFrozen) return 100;
+    if (g.TickClock < TickLength) return 1;
+    return static_cast<int>(g.TickClock - TickLength) + 1;
+}
+
 void TForm1::RunFrame(int32_t ticks) {
     if (g.Scene == SceneFrozen || !g.screen.display.CanDraw()) return;
     g.TicksThisFrame = ticks;
