@@ -16,6 +16,8 @@ enum MainMenuItem : int {
     ItemQuit = 6,
 };
 
+constexpr int MainMenuTopY = 120;
+
 // "テサロク・メニュー" with its cursor on the item the player came back from; with music the menu
 // tune starts over. The scene becomes the main menu.
 void OpenMainMenu(Game& g, int cursor, bool withMusic);
