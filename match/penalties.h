@@ -32,7 +32,14 @@ class TPochi : public TPena { using TPena::TPena; };
 class TChika : public TPena { using TPena::TPena; };
 class TOchi : public TPena { using TPena::TPena; };
 class TMushi : public TPena { using TPena::TPena; };
-class TKura : public TPena { using TPena::TPena; };
+class TKura : public TPena {
+public:
+    using TPena::TPena;
+    int8_t LightColumn = 1, LightRow = 0, LightDir = 1;
+    long double LightTimer = 0;
+    // Where the light was drawn last; only the view reads and writes these, to erase it.
+    int8_t LastLightColumn = 0, LastLightRow = 0;
+};
 class TGokyukei : public TPena { using TPena::TPena; };
 class TSema : public TPena { using TPena::TPena; };
 class TDance : public TPena { using TPena::TPena; };
