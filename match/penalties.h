@@ -7,44 +7,153 @@ namespace match {
 struct Match;
 
 // Base of the thirteen attacks a seat can suffer. Each seat owns one object of every class; an
-// attack switches on or fires the victim's own object.
+// attack switches on or fires the victim's own object. Five classes are one-shot actions on the
+// falling piece; eight are lasting penalties with a label that wear off as the victim moves
+// pieces down (Remaining counts units of 10 descent points).
 class TPena {
 public:
-    TPena(Match& owner, uint8_t range, std::string label);
+    TPena() = default;
     virtual ~TPena() = default;
+    TPena(const TPena&) = delete;
+    TPena& operator=(const TPena&) = delete;
 
-    Match& Owner;
+    Match* Owner = nullptr;
     std::string Label;  // shown in the penalty list; empty for the five one-shot actions
     bool Active = false;
-    bool Fire = false;
-    bool Armed = false;
-    uint8_t Remaining = 0;  // units of 10 descent points
-    uint8_t Strong = 0;
-    uint8_t Range = 0;
+    bool Fire = false;   // act at the seat's next firing tick
+    bool Armed = false;  // pass to the opponent at the next passing tick
+    uint8_t Remaining = 0;
+    uint8_t Strong = 0;  // argument of Activate when fired: 1 the strong variant of a clear attack
+    uint8_t Range = 0;   // random range of the length added when the opponent returns it
 
-    void Clear();
+    // The attack arrives at seat, which owns the object.
+    virtual void Activate(int seat, int strong) = 0;
+    // Switch the lasting penalty on with its class parameter.
+    virtual void Start(int seat, int value, int remaining);
+    void SetRemaining(int value);
+    // Switch off; overrides call this first.
+    virtual void Finish(int seat);
+    // Move the penalty from seat to its opponent.
+    virtual void Reflect(int seat) = 0;
+
+    void Create(Match& owner, uint8_t range, std::string label);
+    void Clear();  // Armed is left alone: a reset decides that separately
+
+protected:
+    Match& M() { return *Owner; }
+    // The lasting penalties' Reflect: add to the opponent's object or start it there with
+    // value, then finish here.
+    void ReflectLasting(int seat, TPena& theirs, int value);
 };
 
-class TPenaMove : public TPena { using TPena::TPena; };
-class TPenaRotate : public TPena { using TPena::TPena; };
-class TPenaBlockChange : public TPena { using TPena::TPena; };
-class TPochi : public TPena { using TPena::TPena; };
-class TChika : public TPena { using TPena::TPena; };
-class TOchi : public TPena { using TPena::TPena; };
-class TMushi : public TPena { using TPena::TPena; };
+// The five one-shot actions on the falling piece.
+class TPenaBlockChange : public TPena {
+public:
+    void Activate(int seat, int strong) override;
+    void Reflect(int) override {}
+};
+class TPenaMove : public TPena {
+public:
+    int32_t Shift = 0;  // columns, signed
+    void Activate(int seat, int strong) override;
+    void Reflect(int) override {}
+};
+class TPenaRotate : public TPena {
+public:
+    void Activate(int seat, int strong) override;
+    void Reflect(int) override {}
+};
+class TDance : public TPena {
+public:
+    void Activate(int seat, int strong) override;
+    void Reflect(int) override {}
+};
+class TPochi : public TPena {
+public:
+    int32_t Drops = 0;  // forced hard drops still to come
+    void Activate(int seat, int strong) override;
+    void Reflect(int) override {}
+};
+
+// The eight lasting penalties ("落ペナ" … "ご休憩").
+class TOchi : public TPena {
+public:
+    void Activate(int seat, int strong) override;
+    void Finish(int seat) override;
+    void Reflect(int seat) override;
+};
+class TChika : public TPena {
+public:
+    void Activate(int seat, int strong) override;
+    void Start(int seat, int value, int remaining) override;
+    void Finish(int seat) override;
+    void Reflect(int seat) override;
+};
 class TKura : public TPena {
 public:
-    using TPena::TPena;
-    int8_t LightColumn = 1, LightRow = 0, LightDir = 1;
-    long double LightTimer = 0;
+    int8_t LightColumn = 0, LightRow = 0, LightDir = 1;
+    long double LightTimer = 0;  // ms until the light moves on
     // Where the light was drawn last; only the view reads and writes these, to erase it.
     int8_t LastLightColumn = 0, LastLightRow = 0;
+    void Activate(int seat, int strong) override;
+    void Start(int seat, int value, int remaining) override;
+    void Finish(int seat) override;
+    void Reflect(int seat) override;
 };
-class TGokyukei : public TPena { using TPena::TPena; };
-class TSema : public TPena { using TPena::TPena; };
-class TDance : public TPena { using TPena::TPena; };
-class TDai : public TPena { using TPena::TPena; };
-class THaya : public TPena { using TPena::TPena; };
+class TSema : public TPena {
+public:
+    void Activate(int seat, int strong) override;
+    void Start(int seat, int value, int remaining) override;
+    void Finish(int seat) override;
+    void Reflect(int seat) override;
+};
+class TDai : public TPena {
+public:
+    void Activate(int seat, int strong) override;
+    void Finish(int seat) override;
+    void Reflect(int seat) override;
+};
+class TMushi : public TPena {
+public:
+    uint8_t Level = 0;  // 14 … 18
+    uint8_t Skip = 0;   // keys still to swallow before the next one goes through
+    void Activate(int seat, int strong) override;
+    void Start(int seat, int value, int remaining) override;
+    void Finish(int seat) override;
+    void Reflect(int seat) override;
+};
+class THaya : public TPena {
+public:
+    void Activate(int seat, int strong) override;
+    void Start(int seat, int value, int remaining) override;
+    void Finish(int seat) override;
+    void Reflect(int seat) override;
+};
+class TGokyukei : public TPena {
+public:
+    int32_t Points = 0;  // descent points not yet spent on this penalty
+    void Activate(int seat, int strong) override;
+    void Start(int seat, int value, int remaining) override;
+    void Finish(int seat) override;
+    void Reflect(int seat) override;
+};
+
+// Slots of PenaltySlots: the order of the firing scan, of the random weak attack and of returns.
+enum PenaltySlot : int {
+    SlotBlockChange = 0,
+    SlotMove = 1,
+    SlotRotate = 2,
+    SlotDance = 3,
+    SlotPochi = 4,
+    SlotOchi = 5,
+    SlotChika = 6,
+    SlotKura = 7,
+    SlotSema = 8,
+    SlotDai = 9,
+    SlotMushi = 10,
+    SlotHaya = 11,
+    SlotGokyukei = 12,
+};
 
 }  // namespace match
 
@@ -63,5 +172,7 @@ void ResetSeatPenalties(Match& match, int seat);
 void ClearAllPenalties(Match& match, int seat);
 void DarkStep(Match& match, int seat);
 void DarkRow(Match& match, int seat);
+// The narrow penalty's right wall at column WellWidth + 1; everything right of it is lost.
+void BuildNarrowWalls(Match& match, int seat);
 
 }  // namespace match

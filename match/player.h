@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ai {
 class TAI;
@@ -163,6 +164,12 @@ public:
     std::array<uint8_t, 24> RowFill{};
     std::array<uint8_t, 2> ComputerScratch{};
     int32_t Seed = 0;  // the seat's own generator, same-sequence matches only
+
+    // Every (NextKind, NextRot) pair SpawnPiece drew for this seat, in order; headless summaries
+    // print them.
+    std::vector<std::array<int32_t, 2>> Drawn;
+
+    int32_t ComputerLevel = 0;  // the computer opponent's strength 0 … 3; 0 for a person
 };
 
 constexpr int OpponentOf(int seat) { return 1 - seat; }
