@@ -9,7 +9,6 @@
 #include "view/draw_match.h"
 #include "view/effects.h"
 #include "view/scenes.h"
-#include "view/seat_layout.h"
 #include "view/statistics.h"
 
 namespace view {
@@ -36,7 +35,6 @@ void TEffect1::LoadMatchBackgrounds(int screenPicture) {
 
 void TEffect1::PlayMatchIntro() {
     owner.StartMatch();
-    ApplySeatLayout(match, screen);
     PrepareMatchScreen();
     ShowVsCard();
 }

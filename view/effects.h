@@ -17,7 +17,8 @@ public:
     virtual ~EffectHost() = default;
     virtual void PlaySound(std::string_view name) = 0;
     virtual void SetScene(uint8_t scene) = 0;
-    // Frees the screen state of the menus and runs the rules' match set-up.
+    // Frees the screen state of the menus and runs the rules' match set-up (which lays out the
+    // seats).
     virtual void StartMatch() = 0;
     // Milliseconds on the clock the titles measure the match's length with.
     virtual double NowMilliseconds() = 0;
@@ -58,7 +59,7 @@ public:
     std::string announcement;  // an unlock message, shown once after the statistics
     double matchStartMs = 0;
 
-    // Menu → match: the rules' set-up, the seat layout, the screen behind the card, the card.
+    // Menu → match: the rules' set-up, the screen behind the card, the card.
     void PlayMatchIntro();
     void PrepareMatchScreen();
     void ShowVsCard();
