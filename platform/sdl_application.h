@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/application.h"
+
+namespace platform {
+
+// The SDL message loop with the frame timer: between events it sleeps about a millisecond, then
+// fires the timer with the whole milliseconds that passed, so an idle game costs little.
+class SdlApplication : public Application {
+public:
+    void Run(WindowEvents& events) override;
+    void Terminate() override { terminated_ = true; }
+
+private:
+    bool terminated_ = false;
+};
+
+}  // namespace platform

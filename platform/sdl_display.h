@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/display.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+// The one window. Full screen is desktop full screen with the 640×480 picture scaled by the
+// largest whole factor that fits, letterboxed and sharp; the window is 640×480 with a border.
+// The window lives as long as the display; Finalize and Initialize only change its mode.
+class SdlDisplay : public Display {
+public:
+    explicit SdlDisplay(bool fullScreen);  // throws std::runtime_error when no window can be made
+    ~SdlDisplay() override;
+    SdlDisplay(const SdlDisplay&) = delete;
+    SdlDisplay& operator=(const SdlDisplay&) = delete;
+
+    bool CanDraw() const override { return initialized_; }
+    void Flip() override;
+    void Initialize() override;
+    void Finalize() override { initialized_ = false; }
+    bool FullScreen() const override { return fullScreen_; }
+    void SetFullScreen(bool on) override { fullScreen_ = on; }
+
+private:
+    void CreateWindow();
+    void Release();
+    void ShowFullScreen();
+    void ShowWindowed();
+
+    bool initialized_ = false;
+    bool fullScreen_;
+    bool placementRemembered_ = false;
+    int windowX_ = 0, windowY_ = 0;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+};
+
+}  // namespace platform

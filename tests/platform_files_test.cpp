@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform_temp_folder.h"
+
+using platform::ReadWholeFile;
+using platform::ResolvePath;
+using platform::WriteWholeFile;
+
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& s) {
+    return {s.begin(), s.end()};
+}
+
+}  // namespace
+
+TEST(ResolvePath, FindsEachComponentWithoutRegardToCase) {
+    TempFolder folder;
+    folder.Write("DIB/title.dib", "x");
+    folder.Write("Sounds/Hit.wav", "x");
+    struct Case {
+        const char* relative;
+        const char* resolved;
+    } cases[] = {
+        {"DIB\\title.DIB", "DIB/title.dib"},
+        {"dib/TITLE.dib", "DIB/title.dib"},
+        {"Sounds\\hit.WAV", "Sounds/Hit.wav"},
+        {"DIB\\missing.dib", "DIB/missing.dib"},  // the missing part is kept as written
+        {"NEW\\file.dat", "NEW/file.dat"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ResolvePath(folder.Path(), c.relative), folder.Path() + c.resolved) << c.relative;
+}
+
+TEST(ProgramFolder, IsTheFolderOfTheRunningProgram) {
+    const std::string folder = platform::ProgramFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.back(), '/');
+    EXPECT_TRUE(platform::FolderExists(folder));
+}
+
+TEST(WriteWholeFile, ReplacesTheWholeFileAndLeavesNoTemporary) {
+    TempFolder folder;
+    const std::string path = folder.Write("Option.dat", "a much longer old content");
+    ASSERT_TRUE(WriteWholeFile(path, Bytes("new")));
+    EXPECT_EQ(ReadWholeFile(path), Bytes("new"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST(WriteWholeFile, AFailedWriteKeepsTheOldFile) {
+    TempFolder folder;
+    const std::string path = folder.Write("Option.dat", "old");
+    // The temporary cannot be created where a folder of its name stands.
+    std::filesystem::create_directory(path + ".tmp");
+    EXPECT_FALSE(WriteWholeFile(path, Bytes("new")));
+    EXPECT_EQ(ReadWholeFile(path), Bytes("old"));
+    EXPECT_FALSE(WriteWholeFile(folder.Path() + "gone/Option.dat", Bytes("new")));
+    EXPECT_FALSE(platform::FolderExists(folder.Path() + "gone"));
+}
+
+TEST(ReadWholeFile, MissingFileOrFolderGivesNothing) {
+    TempFolder folder;
+    EXPECT_EQ(ReadWholeFile(folder.Path() + "missing"), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(folder.Path()), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(folder.Write("empty", "")), std::vector<uint8_t>{});
+}
+
+TEST(RenameFile, RefusesAnExistingTargetOrAMissingSource) {
+    TempFolder folder;
+    const std::string a = folder.Write("a", "A"), b = folder.Write("b", "B");
+    const std::string missing = folder.Path() + "missing", c = folder.Path() + "c";
+    EXPECT_FALSE(platform::RenameFile(a, b));
+    EXPECT_FALSE(platform::RenameFile(missing, c));
+    EXPECT_EQ(ReadWholeFile(b), Bytes("B"));
+    EXPECT_FALSE(platform::FileExists(c));
+    EXPECT_TRUE(platform::RenameFile(a, c));
+    EXPECT_FALSE(platform::FileExists(a));
+    EXPECT_EQ(ReadWholeFile(c), Bytes("A"));
+}
+
+TEST(Folders, CreateWithParentsAndDeleteFiles) {
+    TempFolder folder;
+    const std::string deep = folder.Path() + "Replay/2026-12-12";
+    EXPECT_TRUE(platform::CreateFolder(deep));
+    EXPECT_TRUE(platform::FolderExists(deep));
+    EXPECT_FALSE(platform::FileExists(deep));
+    const std::string file = folder.Write("x", "x");
+    EXPECT_FALSE(platform::CreateFolder(file + "/sub"));
+    EXPECT_TRUE(platform::DeleteFile(file));
+    EXPECT_FALSE(platform::DeleteFile(file));
+    EXPECT_FALSE(platform::DeleteFile(deep));  // folders are not files
+}
