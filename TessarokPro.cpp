@@ -1,1 +1,110 @@
-int main() { return 0; }
+// Program entry: reads the command line, picks the real or the headless services, starts the game.
+#include <SDL.h>
+
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/images.h"
+#include "platform/sdl_platform.h"
+#include "platform/text.h"
+#include "shell/command_line.h"
+#include "shell/form.h"
+#include "shell/headless_match.h"
+#include "shell/headless_script.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: tessarok [--window] [--data DIR]\n"
+    "       tessarok --headless --script FILE [--data DIR]\n"
+    "       tessarok --headless --match P0 P1 [--seed S] [--lives N] [--options HEX]"
+    " [--max-ticks T] [--data DIR]\n";
+
+void ReportFatal(const std::string& message, bool headless) {
+    std::cerr << "tessarok: " << message << "\n";
+    if (!headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tessarok X", message.c_str(), nullptr);
+}
+
+// The game proper on whichever display and sound device: what the window's creation does.
+struct GameInstance {
+    GameInstance(platform::Display& display, platform::SoundDevice& sound,
+                 const platform::ImageList& images, platform::TextRenderer& text,
+                 const std::string& programFolder, const std::string& dataFolder)
+        : screen(display, images, text, programFolder),
+          game(screen, sound, dataFolder),
+          form(game) {
+        display.OnInitialize = [this] { form.DXDraw1Initialize(); };
+        display.Initialize();
+        form.FormCreate();
+    }
+    view::Screen screen;
+    shell::Game game;
+    shell::TForm1 form;
+};
+
+int RunHeadless(const shell::CommandLine& cl, const platform::ImageList& images,
+                platform::TextRenderer& text, const std::string& programFolder,
+                const std::string& dataFolder) {
+    platform::HeadlessDisplay display;
+    platform::HeadlessSound sound;
+    GameInstance instance(display, sound, images, text, programFolder, dataFolder);
+    if (!cl.script.empty()) {
+        std::ifstream script(cl.script);
+        if (!script) {
+            std::cerr << "tessarok: cannot read the script " << cl.script << "\n";
+            return 1;
+        }
+        return shell::RunScript(instance.form, script, std::cout, std::cerr);
+    }
+    if (!cl.matchPlayers.empty())
+        return shell::RunHeadlessMatch(instance.form, cl, std::cout, std::cerr);
+    std::cerr << "tessarok: headless replays are not available yet\n";
+    return 2;
+}
+
+int RunWindowed(const shell::CommandLine& cl, const platform::ImageList& images,
+                platform::TextRenderer& text, const std::string& programFolder,
+                const std::string& dataFolder) {
+    platform::SdlPlatform sdl;
+    try {
+        sdl = platform::CreateSdlPlatform(!cl.window);
+    } catch (const std::runtime_error& e) {
+        ReportFatal(e.what(), false);
+        return 1;
+    }
+    GameInstance instance(*sdl.display, *sdl.sound, images, text, programFolder, dataFolder);
+    sdl.application->Run(instance.form);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto cl = shell::ParseCommandLine({argv + 1, argv + argc}, error);
+    if (!cl) {
+        std::cerr << "tessarok: " << error << "\n" << Usage;
+        return 2;
+    }
+    const std::string programFolder = platform::ProgramFolder();
+    const std::string dataFolder = cl->dataFolder.empty() ? programFolder : cl->dataFolder;
+    if (!platform::FolderExists(dataFolder) && !platform::CreateFolder(dataFolder)) {
+        ReportFatal("cannot create the data folder " + dataFolder, cl->headless);
+        return 1;
+    }
+    platform::ImageList images;
+    images.Load(programFolder);
+    try {
+        images.FindImage("Blocks");
+        images.FindImage("text1");
+    } catch (const platform::ImageNotFound& e) {
+        ReportFatal(std::string(e.what()) + " (" + programFolder + "Images/)", cl->headless);
+        return 1;
+    }
+    platform::TextRenderer text;
+    if (cl->headless) return RunHeadless(*cl, images, text, programFolder, dataFolder);
+    return RunWindowed(*cl, images, text, programFolder, dataFolder);
+}

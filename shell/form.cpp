@@ -1,0 +1,187 @@
+#include "shell/form.h"
+
+#include "match/flow.h"
+#include "match/motion.h"
+#include "match/penalties.h"
+#include "platform/clock.h"
+#include "platform/keys.h"
+#include "shell/key_bindings.h"
+#include "shell/main_menu.h"
+#include "shell/match_events.h"
+#include "shell/match_scenes.h"
+#include "shell/menu_wipe.h"
+#include "shell/scenes.h"
+#include "shell/tick_clock.h"
+#include "view/backgrounds.h"
+#include "view/title.h"
+
+namespace shell {
+
+void TForm1::FormCreate() {
+    const platform::TimeOfDay now = platform::LocalTimeOfDay();
+    g.random.SeedFromTimeOfDay(now.hour, now.minute, now.second, now.millisecond);
+    g.match.LastSeat = 1;
+    g.events = std::make_unique<ShellMatchEvents>(g);
+    g.match.Events = g.events.get();
+    SetDefaultKeys(g.match.KeyBindings, 0, 0);
+    SetDefaultKeys(g.match.KeyBindings, 0, 1);
+    g.Scene = SceneTitle;
+    g.ReplayPlayback = false;
+    for (int seat = 0; seat <= g.match.LastSeat; ++seat) {
+        match::CreateSeatPenalties(g.match, seat);
+        g.match.Seats[seat].AI = nullptr;
+        g.match.LastScores[seat].Reset();
+    }
+}
+
+// The display was (re)initialised: the two backgrounds are made anew, their content left to
+// whoever loads a picture into them.
+void TForm1::DXDraw1Initialize() {
+    g.screen.screenBackground.SetSize(640, 480);
+    g.screen.wellBackground.SetSize(640, 480);
+}
+
+void TForm1::DXTimer1Timer(int lagCount) {
+    if (g.Scene == SceneFrozen) return;
+    if (!g.screen.display.CanDraw()) return;
+    const int32_t ticks = GrantTicks(g.TickClock, lagCount);
+    if (ticks == 0) return;
+    RunFrame(ticks);
+}
+
+void TForm1::RunFrame(int32_t ticks) {
+    if (g.Scene == SceneFrozen || !g.screen.display.CanDraw()) return;
+    g.TicksThisFrame = ticks;
+    g.TotalTicks += ticks;
+    if (g.Scene == SceneMatch) {
+        if (g.ReplayPlayback)
+            RunPlaybackTicks(ticks);
+        else
+            RunTicks(ticks);
+    }
+    RunSceneFrame();  // a tick may have changed the scene
+    if (g.Scene != SceneMatch) DispatchMenuKey();
+}
+
+void TForm1::RunTicks(int32_t n) {
+    for (int32_t i = 0; i < n; ++i) match::UpdateSeats(g.match);
+}
+
+void TForm1::RunPlaybackTicks(int32_t n) {
+    if (g.PlaybackSpeed == 1) n += 2;
+    if (g.PlaybackSpeed == 2) n += 30;
+    RunTicks(n);
+    // The skip runs at full speed until a life changes, and gives up when the match stops
+    // standing in scene 5, so a replay that ends first cannot hang it.
+    while (g.PlaybackSkip && g.Scene == SceneMatch) {
+        std::array<int32_t, 2> lives{};
+        for (int seat = 0; seat <= g.match.LastSeat; ++seat) lives[seat] = g.match.Seats[seat].Lives;
+        RunTicks(1);
+        for (int seat = 0; seat <= g.match.LastSeat; ++seat) {
+            if (g.match.Seats[seat].Lives != lives[seat]) {
+                g.PlaybackSkip = false;
+                g.match.DrawInfo.DiscardPieceList(seat);
+            }
+        }
+    }
+    g.PlaybackSkip = false;
+}
+
+void TForm1::RunSceneFrame() {
+    switch (g.Scene) {
+        case SceneMainMenu:
+            DrawMainMenu(g);
+            break;
+        case SceneTitle:
+            view::DrawTitleFrame(g.screen, g.OptionFlags());
+            break;
+        case SceneMenuWipe:
+            WipeStep(g);
+            break;
+        default:
+            // Scenes whose screens are not built yet draw nothing.
+            break;
+    }
+}
+
+void TForm1::DispatchMenuKey() {
+    if (g.PendingMenuKey == 0) return;
+    const uint16_t key = g.PendingMenuKey;
+    g.PendingMenuKey = 0;
+    if ((key == platform::VK_RETURN || key == platform::VK_SPACE) && g.Scene == SceneTitle) {
+        PrepareScreenState(g);
+        OpenPlayerSelection(g);
+        return;
+    }
+    HandleSceneKey(key);
+}
+
+void TForm1::HandleSceneKey(uint16_t key) {
+    switch (g.Scene) {
+        case SceneMainMenu:
+            MainMenuKey(g, key);
+            break;
+        case SceneResult:
+            ResultKey(g, key);
+            break;
+        case ScenePause:
+            PauseKey(g, key);
+            break;
+        case SceneQuitQuestion:
+            QuitQuestionKey(g, key);
+            break;
+        default:
+            break;  // scenes without a key handler drop the key
+    }
+}
+
+void TForm1::FormKeyDown(uint16_t key) { RouteKey(key); }
+
+void TForm1::RouteKey(uint16_t key) {
+    if (g.Scene != SceneMatch) {
+        g.PendingMenuKey = key;  // replaces a key not yet dispatched
+        return;
+    }
+    if (key == platform::VK_ESCAPE) {
+        g.Scene = SceneQuitQuestion;
+        return;
+    }
+    if (g.ReplayPlayback) {
+        if (key == platform::VK_SHIFT) g.PlaybackSpeed = (g.PlaybackSpeed + 2) % 3;  // 0 → 2 → 1 → 0
+        if (key == platform::VK_SPACE) g.PlaybackSkip = true;
+        return;
+    }
+    for (int seat = 0; seat <= g.match.LastSeat; ++seat) {
+        match::TPlayer& player = g.match.Seats[seat];
+        if (player.Computer) continue;
+        bool bound = false;
+        for (const auto& action : g.match.KeyBindings) bound = bound || action[seat] == key;
+        if (bound)
+            player.PendingKey = key;
+        else if (key == platform::VK_SPACE || key == '1' || key == platform::VK_SHIFT)
+            g.match.Seats[0].PendingKey = key;
+    }
+}
+
+void TForm1::ToggleDisplayMode() {
+    if (!DisplayModeToggleAllowed(g.Scene)) return;
+    platform::Display& display = g.screen.display;
+    display.Finalize();
+    display.SetFullScreen(!display.FullScreen());
+    display.Initialize();
+    const uint8_t options = g.OptionFlags();
+    if (!(options & match::OptionBackground)) return;
+    if (g.Scene == SceneMatch) {
+        view::LoadBackground(g.screen, view::MatchBackground(options), g.screen.screenBackground,
+                             options);
+        g.match.DrawInfo.fullRedraw = 1;
+    } else if (g.Scene == SceneCredits) {
+        // The credits screen repaints itself when it is built.
+    } else {
+        view::LoadBackground(g.screen, view::BackgroundMenu, g.Back(), options);
+        view::LoadBackground(g.screen, view::BackgroundMenu, g.screen.screenBackground, options);
+    }
+    view::LoadBackground(g.screen, view::BackgroundWell, g.screen.wellBackground, options);
+}
+
+}  // namespace shell

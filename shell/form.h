@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/application.h"
+#include "shell/game.h"
+
+namespace shell {
+
+// The window-level handlers: platform events come in here and are routed into the game.
+class TForm1 : public platform::WindowEvents {
+public:
+    explicit TForm1(Game& game) : g(game) {}
+
+    void FormCreate();
+    void DXDraw1Initialize();
+    void DXTimer1Timer(int lagCount) override;
+    void FormKeyDown(uint16_t key) override;
+    void ToggleDisplayMode() override;
+
+    // One frame given a number of ticks: the frame handler after its time accounting. Headless
+    // runs grant exactly one tick a frame through it.
+    void RunFrame(int32_t ticks);
+
+    Game& g;
+
+private:
+    void RunTicks(int32_t n);
+    void RunPlaybackTicks(int32_t n);
+    void RunSceneFrame();
+    void DispatchMenuKey();
+    void HandleSceneKey(uint16_t key);
+    void RouteKey(uint16_t key);
+};
+
+}  // namespace shell

@@ -1,0 +1,57 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "match/match.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+#include "platform/surface.h"
+#include "view/screen.h"
+
+namespace shell {
+
+// Entries of ScreenState: 0–191 the wipe's tile flags, then the shown-tile count, the finished
+// flag, and the page selector of the records and ranking screens.
+constexpr int WipeTiles = 192;
+constexpr int ScreenTileCount = 193;
+constexpr int ScreenWipeFinished = 194;
+constexpr int ScreenPage = 196;
+using ScreenStateRecord = std::array<int32_t, 197>;
+
+// The game's global record: what lives for the whole run. The match state is the rules' own;
+// the rest belongs to the shell.
+struct Game {
+    Game(view::Screen& screen, platform::SoundDevice& sound, std::string dataFolder)
+        : screen(screen), sound(sound), DataFolder(std::move(dataFolder)) {}
+
+    view::Screen& screen;
+    platform::SoundDevice& sound;
+    platform::RandomGenerator random;
+    match::Match match{random};
+
+    uint8_t Scene = 0;
+    long double TickClock = 0;  // ms of time credit
+    int32_t TicksThisFrame = 0;
+    std::unique_ptr<ScreenStateRecord> ScreenState;
+    uint16_t PendingMenuKey = 0;  // the one-key queue of every scene but the match
+    std::unique_ptr<platform::Surface> WipeSurface;
+    bool ReplayPlayback = false;
+    bool PlaybackSkip = false;
+    uint8_t PlaybackSpeed = 0;  // 0 normal, 1 +2 ticks a frame, 2 +30 ticks a frame
+    std::string DataFolder;     // where options, roster, records and replays are written
+    int64_t TotalTicks = 0;     // every tick granted since start, for summaries
+
+    // Progress against the computer opponent, kept in "Option.dat".
+    int32_t ProStreak = 0;
+    bool AngryUnlocked = false;
+    bool ProUnlocked = false;
+
+    std::unique_ptr<match::MatchEvents> events;  // what the rules report goes here
+
+    uint8_t OptionFlags() const { return match.OptionFlags; }
+    platform::Surface& Back() { return screen.Back(); }
+};
+
+}  // namespace shell

@@ -1,0 +1,13 @@
+#pragma once
+#include <iosfwd>
+
+#include "shell/command_line.h"
+#include "shell/form.h"
+
+namespace shell {
+
+// `--headless --match P0 P1`: starts a match as the main menu does (without the intro), runs
+// ticks until game set or --max-ticks, and writes the JSON summary. Returns the exit code.
+int RunHeadlessMatch(TForm1& form, const CommandLine& cl, std::ostream& out, std::ostream& err);
+
+}  // namespace shell

@@ -1,0 +1,122 @@
+#include "shell/headless_script.h"
+
+#include <array>
+#include <cctype>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "platform/keys.h"
+#include "platform/png.h"
+#include "shell/seat_summary.h"
+
+namespace shell {
+
+namespace {
+
+struct NamedKey {
+    const char* name;
+    uint16_t code;
+};
+constexpr std::array<NamedKey, 8> NamedKeys{{
+    {"Enter", platform::VK_RETURN},
+    {"Space", platform::VK_SPACE},
+    {"Escape", platform::VK_ESCAPE},
+    {"Shift", platform::VK_SHIFT},
+    {"Left", platform::VK_LEFT},
+    {"Up", platform::VK_UP},
+    {"Right", platform::VK_RIGHT},
+    {"Down", platform::VK_DOWN},
+}};
+
+std::optional<long> Number(const std::string& text) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    return std::stol(text);
+}
+
+// One line; false with a message when it fails.
+bool RunLine(TForm1& form, const std::string& command, const std::string& argument,
+             std::string& error) {
+    Game& g = form.g;
+    if (command == "wait") {
+        const auto frames = Number(argument);
+        if (!frames) return (error = "wait needs a frame count"), false;
+        for (long i = 0; i < *frames; ++i) form.RunFrame(1);
+        return true;
+    }
+    if (command == "key") {
+        const auto code = ScriptKeyCode(argument);
+        if (!code) return (error = "unknown key: " + argument), false;
+        form.FormKeyDown(*code);
+        return true;
+    }
+    if (command == "alt-enter") {
+        form.ToggleDisplayMode();
+        return true;
+    }
+    if (command == "text") {
+        form.TextTyped(argument);
+        return true;
+    }
+    if (command == "shot") {
+        if (!platform::SavePng(g.Back(), argument)) return (error = "cannot save " + argument), false;
+        return true;
+    }
+    if (command == "expect-scene") {
+        const auto scene = Number(argument);
+        if (!scene) return (error = "expect-scene needs a scene number"), false;
+        if (*scene != g.Scene) {
+            error = "expected scene " + argument + ", the game is in scene " +
+                    std::to_string(g.Scene);
+            return false;
+        }
+        return true;
+    }
+    error = "unknown command: " + command;
+    return false;
+}
+
+}  // namespace
+
+std::optional<uint16_t> ScriptKeyCode(const std::string& name) {
+    for (const NamedKey& key : NamedKeys)
+        if (name == key.name) return key.code;
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
+        return static_cast<uint16_t>(std::toupper(static_cast<unsigned char>(name[0])));
+    const auto code = Number(name);
+    if (code && *code <= 0xFFFF) return static_cast<uint16_t>(*code);
+    return std::nullopt;
+}
+
+int RunScript(TForm1& form, std::istream& script, std::ostream& out, std::ostream& err) {
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(script, line)) {
+        ++lineNumber;
+        const size_t start = line.find_first_not_of(" \t\r");
+        if (start == std::string::npos || line[start] == '#') continue;
+        line = line.substr(start);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        const size_t space = line.find(' ');
+        const std::string command = line.substr(0, space);
+        const std::string argument = space == std::string::npos ? "" : line.substr(space + 1);
+        std::string error;
+        if (!RunLine(form, command, argument, error)) {
+            err << "script line " << lineNumber << ": " << error << "\n";
+            return 1;
+        }
+    }
+    out << ScriptSummaryJson(form.g) << "\n";
+    return 0;
+}
+
+std::string ScriptSummaryJson(const Game& g) {
+    std::ostringstream json;
+    json << "{\"scene\":" << int{g.Scene} << ",\"ticks\":" << g.TotalTicks
+         << ",\"seats\":" << SeatsJson(g.match) << "}";
+    return json.str();
+}
+
+}  // namespace shell

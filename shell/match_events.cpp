@@ -1,0 +1,19 @@
+#include "shell/match_events.h"
+
+#include "shell/match_scenes.h"
+#include "shell/scenes.h"
+
+namespace shell {
+
+void ShellMatchEvents::PlaySound(std::string_view /*name*/) {}
+void ShellMatchEvents::StopSound(std::string_view /*name*/) {}
+void ShellMatchEvents::StopAllSounds() {}
+
+void ShellMatchEvents::ShowPausePicture() { shell::ShowPausePicture(g); }
+
+// The result screen comes with the match's effects; until then game set stands as the result.
+void ShellMatchEvents::GameSet() { g.Scene = SceneResult; }
+
+void ShellMatchEvents::Freeze() { g.Scene = SceneFrozen; }
+
+}  // namespace shell

@@ -1,0 +1,22 @@
+#pragma once
+#include "match/match.h"
+#include "shell/game.h"
+
+namespace shell {
+
+// The real game's answer to what the rules report: sounds, the pause picture, game set, the hang.
+class ShellMatchEvents : public match::MatchEvents {
+public:
+    explicit ShellMatchEvents(Game& game) : g(game) {}
+    void PlaySound(std::string_view name) override;
+    void StopSound(std::string_view name) override;
+    void StopAllSounds() override;
+    void ShowPausePicture() override;
+    void GameSet() override;
+    void Freeze() override;
+
+private:
+    Game& g;
+};
+
+}  // namespace shell

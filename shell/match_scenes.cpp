@@ -1,0 +1,55 @@
+#include "shell/match_scenes.h"
+
+#include "platform/files.h"
+#include "platform/keys.h"
+#include "shell/menu_wipe.h"
+#include "shell/scenes.h"
+#include "view/backgrounds.h"
+#include "view/scene_message.h"
+
+namespace shell {
+
+void ShowPausePicture(Game& g) {
+    g.Scene = ScenePause;
+    const std::string picture = platform::ResolvePath(g.screen.programFolder, "Escape.bmp");
+    if (platform::FileExists(picture)) {
+        g.screen.screenBackground.LoadFromFile(picture);
+        if (g.screen.display.CanDraw()) {
+            g.Back().Draw(0, 0, {0, 0, 640, 480}, g.screen.screenBackground, false);
+            g.screen.display.Flip();
+        }
+        return;
+    }
+    view::DrawSceneMessage(g.screen, g.Scene);
+    g.screen.display.Flip();
+}
+
+void ResumeMatch(Game& g) {
+    if (g.Scene == ScenePause) {
+        // The pause picture took the screen background's place.
+        view::LoadBackground(g.screen, view::MatchBackground(g.OptionFlags()),
+                             g.screen.screenBackground, g.OptionFlags());
+    }
+    // From the quit question the replay recorder's file step comes with replays.
+    g.Scene = SceneMatch;
+    g.match.DrawInfo.fullRedraw = 1;
+}
+
+void PauseKey(Game& g, uint16_t key) {
+    if (key == platform::VK_SPACE) ResumeMatch(g);
+}
+
+void QuitQuestionKey(Game& g, uint16_t key) {
+    if (key == platform::VK_ESCAPE)
+        ReturnToMainMenu(g);
+    else
+        ResumeMatch(g);
+}
+
+void ResultKey(Game& g, uint16_t key) {
+    if (key != platform::VK_SPACE && key != platform::VK_RETURN) return;
+    // Stopping every sound comes with the sound table.
+    ReturnToMainMenu(g);
+}
+
+}  // namespace shell

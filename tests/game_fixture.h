@@ -1,0 +1,27 @@
+#pragma once
+// A whole game on the headless services, started as the window's creation starts it.
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/images.h"
+#include "platform/text.h"
+#include "shell/form.h"
+
+struct GameFixture {
+    GameFixture() {
+        images.Load(platform::ProgramFolder());
+        display.OnInitialize = [this] { form.DXDraw1Initialize(); };
+        display.Initialize();
+        form.FormCreate();
+    }
+    platform::HeadlessDisplay display;
+    platform::HeadlessSound sound;
+    platform::ImageList images;
+    platform::TextRenderer text;
+    view::Screen screen{display, images, text, platform::ProgramFolder()};
+    shell::Game game{screen, sound, platform::ProgramFolder()};
+    shell::TForm1 form{game};
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) form.RunFrame(1);
+    }
+};
