@@ -19,5 +19,7 @@ void ThrowBlock(Match& match, int victim, int code);
 void RebuildBombNear(Match& match, int seat);
 bool FindPartnerBomb(Match& match, int seat, int column, int row);
 void RefreshRowData(Match& match, int seat);
+// Marks the eight neighbours of a bomb at (column, row), as a lock and a rebuild do.
+void MarkBombNeighbours(Match& match, int seat, int column, int row);
 
 }  // namespace match

@@ -7,25 +7,22 @@ namespace match {
 
 namespace {
 
-void QueueCells(std::vector<TDrawInfo::PieceCell>& list, const TPlayer& player, bool erase) {
+void QueueCells(TDrawInfo& info, int seat, const TPlayer& player, bool erase) {
     if (player.PieceCells == nullptr) return;
-    for (const PieceCell& cell : player.PieceCells->rotations.at(player.PieceRot & 3)) {
-        list.push_back({static_cast<uint8_t>(cell.dx + player.PieceX),
-                        static_cast<uint8_t>(cell.dy + player.PieceY),
-                        erase ? uint8_t{255} : cell.code});
+    for (const PieceCell& cell : player.PieceCells->rotations[player.PieceRot & 3]) {
+        info.pieceCells[seat].push_back({static_cast<uint8_t>(player.PieceX + cell.dx),
+                                         static_cast<uint8_t>(player.PieceY + cell.dy),
+                                         erase ? uint8_t{255} : cell.code});
     }
+    info.piecePending[seat] = 1;
 }
 
 }  // namespace
 
-void TDrawInfo::QueuePiece(int seat, const TPlayer& player) {
-    QueueCells(pieceCells[seat], player, false);
-    piecePending[seat] = 1;
-}
+void TDrawInfo::QueuePiece(int seat, const TPlayer& player) { QueueCells(*this, seat, player, false); }
 
 void TDrawInfo::QueuePieceErase(int seat, const TPlayer& player) {
-    piecePending[seat] = 1;
-    QueueCells(pieceCells[seat], player, true);
+    QueueCells(*this, seat, player, true);
 }
 
 void TDrawInfo::DiscardPieceList(int seat) {
