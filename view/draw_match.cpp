@@ -7,7 +7,7 @@
 #include "match/player.h"
 #include "platform/images.h"
 #include "view/hud.h"
-#include "view/scenes.h"
+#include "view/scene_message.h"
 
 namespace view {
 
@@ -329,23 +329,6 @@ void FullRedraw(Screen& screen, match::Match& match) {
     const platform::ImageItem& blocks = screen.images.FindImage("blocks");
     for (int s = 0; s <= match.LastSeat; ++s) SeatPainter(screen, match, s, blocks).fullRedrawWell();
     match.DrawInfo.fullRedraw = 0;
-}
-
-void DrawSceneMessage(Screen& screen, uint8_t scene) {
-    platform::Canvas canvas = HudCanvas(screen);
-    switch (scene) {
-        case ScenePause:
-            canvas.TextOut(288, 240, "Pause");
-            break;
-        case SceneQuitQuestion:
-            canvas.TextOut(122, 240, "もう一度Escapeを押すとゲームを終了します");
-            break;
-        case SceneDisconnected:
-            canvas.TextOut(122, 240, "相手プレーヤーが切断したようです。ESCを押してください。");
-            break;
-        default:
-            break;
-    }
 }
 
 void DrawSeat(Screen& screen, match::Match& match, int seat, uint8_t scene) {

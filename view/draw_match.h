@@ -18,7 +18,4 @@ void DrawSeat(Screen& screen, match::Match& match, int seat, uint8_t scene);
 // Rebuilds the whole match screen from the seat state and re-queues both pieces.
 void FullRedraw(Screen& screen, match::Match& match);
 
-// "Pause", the quit question or the lost-connection line; nothing in other scenes.
-void DrawSceneMessage(Screen& screen, uint8_t scene);
-
 }  // namespace view

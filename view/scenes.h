@@ -3,15 +3,12 @@
 
 namespace view {
 
-// The scene byte values the match drawing reads and the effects write. The shell owns the scene
-// byte and its full table; these numbers are the same ones.
+// The scene byte values the effects switch to. The shell owns the scene byte and its full table;
+// these numbers are the same ones.
 enum SceneCode : uint8_t {
     SceneMatch = 5,
     SceneResult = 9,
-    ScenePause = 12,
-    SceneQuitQuestion = 13,
     SceneEffect = 17,
-    SceneDisconnected = 18,
 };
 
 }  // namespace view
