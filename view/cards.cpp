@@ -99,14 +99,17 @@ void TEffect1::ShowResult() {
     PaintColourBand(card);
 
     const int winner = match.WinnerSeat == 1 ? 1 : 0;
-    const std::string& winnerName = match.Seats[winner].Name;
-    const std::string winnerLine =
-        (match.LastScores[winner].Unhurt == 1 ? "Perfect! " : "Winner ") + winnerName;
     const int y = Round(240 - CardFontSize / 2.0);
-    CardTextCentred(screen, card, 320, y - 30, winnerLine);
+    CardTextCentred(screen, card, 320, y - 30, WinnerCardLine(match));
     CardTextCentred(screen, card, 320, y + 30, "Loser " + match.Seats[1 - winner].Name);
     StartTiles(screen.screenBackground, screen.wellBackground, 1, 0, -0.2,
                Done::ShowStatistics);
+}
+
+std::string WinnerCardLine(const match::Match& match) {
+    const int winner = match.WinnerSeat == 1 ? 1 : 0;
+    return (match.LastScores[winner].Unhurt == 1 ? "Perfect! " : "Winner ") +
+           match.Seats[winner].Name;
 }
 
 void TEffect1::ShowStatistics() {

@@ -82,6 +82,9 @@ private:
     void LoadMatchBackgrounds(int screenPicture);
 };
 
+// The result card's first line: "Perfect! " for a winner who never lost a life, else "Winner ".
+std::string WinnerCardLine(const match::Match& match);
+
 // The card's band of 33 colour steps across y 160 … 320.
 void PaintColourBand(platform::Surface& surface);
 

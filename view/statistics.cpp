@@ -64,7 +64,7 @@ bool WinnerHasSome(const match::Match& match, int winner, size_t row) {
 
 }  // namespace
 
-std::vector<std::string> BuildStatistics(match::Match& match, double elapsedSeconds) {
+std::array<std::vector<std::string>, 2> StatisticLines(const match::Match& match) {
     const int winner = match.WinnerSeat == 1 ? 1 : 0;
     std::array<std::vector<std::string>, 2> lists;
     for (size_t row = 0; row < Rows.size(); ++row) {
@@ -72,6 +72,12 @@ std::vector<std::string> BuildStatistics(match::Match& match, double elapsedSeco
         for (int seat = 0; seat < 2; ++seat)
             lists[seat].push_back(Rows[row].label + Number(match, seat, row) + Rows[row].unit);
     }
+    return lists;
+}
+
+std::vector<std::string> BuildStatistics(match::Match& match, double elapsedSeconds) {
+    const int winner = match.WinnerSeat == 1 ? 1 : 0;
+    std::array<std::vector<std::string>, 2> lists = StatisticLines(match);
 
     std::vector<std::string> out;
     for (int pick = 0; pick < 3; ++pick) {
