@@ -22,7 +22,9 @@ const std::vector<PieceCell>& CurrentCells(const TPlayer& p) {
     return p.PieceCells ? p.PieceCells->rotations[p.PieceRot & 3] : none;
 }
 
-int32_t MarkTimerDraw(Match& match) { return 10000 + 10000 * match.Random.Random(6); }
+int32_t MarkTimerDraw(Match& match) {
+    return 10000 + 10000 * match.Random.Random(6);
+}
 
 // Looks for an unmarked row with up to 11 draws of first + random(span); only a row found by one
 // of the first ten draws is marked. Returns whether a row was marked.
@@ -315,8 +317,9 @@ void ExplosionStep(Match& match, int seat) {
         if (code == CellBomb) {
             // Another bomb caught in the blast feeds it, up to 100 cells.
             int extra = match.Random.Random(30);
-            p.BlastBudget = p.BlastBudget + extra >= 100 ? 100
-                                                         : static_cast<uint8_t>(p.BlastBudget + extra + 1);
+            p.BlastBudget = p.BlastBudget + extra >= 100
+                                ? 100
+                                : static_cast<uint8_t>(p.BlastBudget + extra + 1);
         }
         if (!match.Network->SendBlastCell(match, seat, c, r, code))
             ThrowBlock(match, OpponentOf(seat), code);

@@ -19,7 +19,9 @@ void QueueCells(TDrawInfo& info, int seat, const TPlayer& player, bool erase) {
 
 }  // namespace
 
-void TDrawInfo::QueuePiece(int seat, const TPlayer& player) { QueueCells(*this, seat, player, false); }
+void TDrawInfo::QueuePiece(int seat, const TPlayer& player) {
+    QueueCells(*this, seat, player, false);
+}
 
 void TDrawInfo::QueuePieceErase(int seat, const TPlayer& player) {
     QueueCells(*this, seat, player, true);

@@ -79,7 +79,8 @@ void AfterMove(Match& match, int seat) {
         StartExplosion(match, seat);
         SpawnPiece(match, seat);
     }
-    if (p.Kura->Active && p.Kura->LightColumn - p.PieceX >= 0 && p.Kura->LightColumn - p.PieceX <= 3)
+    if (p.Kura->Active && p.Kura->LightColumn - p.PieceX >= 0 &&
+        p.Kura->LightColumn - p.PieceX <= 3)
         DarkRow(match, seat);
     if (p.DropQueued) {
         p.DropQueued = false;
@@ -132,20 +133,27 @@ bool ActOnKey(Match& match, int seat, uint16_t key) {
     }
     // Bindings are compared in this order; the first that matches acts, so a key bound to two
     // actions does the earlier one.
-    static constexpr int kOrder[] = {ActionRight,    ActionLeft,    ActionSoftDrop, ActionHardDrop,
-                                     ActionTurn,     ActionMarkItem, ActionSkullItem,
-                                     ActionSwapItem};
+    static constexpr int kOrder[] = {ActionRight, ActionLeft,     ActionSoftDrop,  ActionHardDrop,
+                                     ActionTurn,  ActionMarkItem, ActionSkullItem, ActionSwapItem};
     for (int action : kOrder) {
         if (key != Binding(match, seat, action)) continue;
         switch (action) {
-            case ActionRight: MovePiece(match, seat, 1, 0); break;
-            case ActionLeft: MovePiece(match, seat, -1, 0); break;
+            case ActionRight:
+                MovePiece(match, seat, 1, 0);
+                break;
+            case ActionLeft:
+                MovePiece(match, seat, -1, 0);
+                break;
             case ActionSoftDrop:
                 p.FallTimer = p.FallInterval;
                 MovePiece(match, seat, 0, 1);
                 break;
-            case ActionHardDrop: StartHardDrop(match, seat); break;
-            case ActionTurn: TurnPiece(match, seat); break;
+            case ActionHardDrop:
+                StartHardDrop(match, seat);
+                break;
+            case ActionTurn:
+                TurnPiece(match, seat);
+                break;
             case ActionMarkItem:
                 if (p.Items > 0) {
                     p.Items -= 1;
@@ -242,7 +250,9 @@ bool UpdateSeat(Match& match, int seat) {
             if (p.Ochi->Active && p.PieceY > p.SpawnY + 3) StartHardDrop(match, seat);
             p.MarkTimer -= 17;
             break;
-        case Vanishing: VanishingStep(match, seat); break;
+        case Vanishing:
+            VanishingStep(match, seat);
+            break;
         case Dying:
             if (!DyingStep(match, seat)) {
                 p.Lives -= 1;
@@ -257,9 +267,13 @@ bool UpdateSeat(Match& match, int seat) {
         case Wiping:
             if (!WipeStep(match, seat)) ResetSeat(match, seat);
             break;
-        case GameOver: return false;
-        case Dropping: DroppingStep(match, seat); break;
-        default: break;
+        case GameOver:
+            return false;
+        case Dropping:
+            DroppingStep(match, seat);
+            break;
+        default:
+            break;
     }
     return true;
 }
@@ -347,7 +361,8 @@ void SpawnPiece(Match& match, int seat) {
 
     // Draw order, which replays depend on: the class c, then the kind when c asks for one, then
     // the rotation. In a same-sequence match only the class draw comes from the seat's own seed,
-    // so both seats meet the same run of specials while their ordinary pieces differ.
+    // so both seats meet the bomb bars, single blocks and skull pieces at the same turns while
+    // their ordinary pieces differ.
     platform::RandomGenerator& random = match.Random;
     int c;
     if (match.SameSequence) {

@@ -14,53 +14,59 @@ struct KindArt {
     std::array<std::string_view, 4> rotations;
 };
 
-// Kind 16 carries the bomb flag but has no bomb cell, so the flag never sets anything off for it.
-// Kept as the game has it.
+// clang-format off
 constexpr std::array<KindArt, PieceKinds> kArt{{
-    {false, {"..../IIII/..../....", "..I./..I./..I./..I.", "..../IIII/..../....", "..I./..I./..I./..I."}},
-    {false, {"..T./..TT/..T./....", "..T./.TTT/..../....", "..T./.TT./..T./....", "..../.TTT/..T./...."}},
-    {false, {"...L/.LLL/..../....", ".LL./..L./..L./....", ".LLL/.L../..../....", "..L./..L./..LL/...."}},
-    {false, {"..J./..J./.JJ./....", "..../.JJJ/...J/....", "..JJ/..J./..J./....", "..../.J../.JJJ/...."}},
-    {false, {"..../..../ZZ../.ZZ.", "..../..Z./.ZZ./.Z..", "..../..../ZZ../.ZZ.", "..../..Z./.ZZ./.Z.."}},
-    {false, {"..../..../.SS./SS..", "..../.S../.SS./..S.", "..../..../.SS./SS..", "..../.S../.SS./..S."}},
-    {false, {"..../.OO./.OO./....", "..../.OO./.OO./....", "..../.OO./.OO./....", "..../.OO./.OO./...."}},
+    {false, {"..../IIII/..../....", "..I./..I./..I./..I.",
+             "..../IIII/..../....", "..I./..I./..I./..I."}},
+    {false, {"..T./..TT/..T./....", "..T./.TTT/..../....",
+             "..T./.TT./..T./....", "..../.TTT/..T./...."}},
+    {false, {"...L/.LLL/..../....", ".LL./..L./..L./....",
+             ".LLL/.L../..../....", "..L./..L./..LL/...."}},
+    {false, {"..J./..J./.JJ./....", "..../.JJJ/...J/....",
+             "..JJ/..J./..J./....", "..../.J../.JJJ/...."}},
+    {false, {"..../..../ZZ../.ZZ.", "..../..Z./.ZZ./.Z..",
+             "..../..../ZZ../.ZZ.", "..../..Z./.ZZ./.Z.."}},
+    {false, {"..../..../.SS./SS..", "..../.S../.SS./..S.",
+             "..../..../.SS./SS..", "..../.S../.SS./..S."}},
+    {false, {"..../.OO./.OO./....", "..../.OO./.OO./....",
+             "..../.OO./.OO./....", "..../.OO./.OO./...."}},
     // 7: the bomb bar.
-    {true, {"..../aaaB/..../....", "..B./..a./..a./..a.", "..../Baaa/..../....", "..a./..a./..a./..B."}},
+    {true, {"..../aaaB/..../....", "..B./..a./..a./..a.",
+            "..../Baaa/..../....", "..a./..a./..a./..B."}},
     // 8: one block that visits the corners of its box as it turns.
-    {false, {"b.../..../..../....", "..../..../..../b...", "..../..../..../...b", "...b/..../..../...."}},
+    {false, {"b.../..../..../....", "..../..../..../b...",
+             "..../..../..../...b", "...b/..../..../...."}},
     // 9 and 10: the skull pieces of the skull item.
-    {true, {".K../B.B./.K../....", ".B../K.K./.B../....", ".K../B.B./.K../....", ".B../K.K./.B../...."}},
-    {false, {"K.../g.K./gKg./....", ".Kg./..K./Kgg./....", "gKg./K.g./..K./....", "ggK./K.../gK../...."}},
+    {true, {".K../B.B./.K../....", ".B../K.K./.B../....",
+            ".K../B.B./.K../....", ".B../K.K./.B../...."}},
+    {false, {"K.../g.K./gKg./....", ".Kg./..K./Kgg./....",
+             "gKg./K.g./..K./....", "ggK./K.../gK../...."}},
     // 11 … 16: the big pieces, dealt only under the big penalty.
-    {true, {".c../cBc./.ccc/..c.", "..c./.ccc/cBc./.c..", ".c../ccc./.cBc/..c.", "..c./.cBc/ccc./.c.."}},
-    {true, {"..../...e/..B./ee..", ".e../..B./...e/...e", "..ee/.B../e.../....", "e.../e.../.B../..e."}},
-    {false, {"..f./.ff./ff../....", "ff../.ff./..f./....", ".ff./ff../f.../....", "f.../ff../.ff./...."}},
-    {false, {"..../ddd./..../....", "..d./..d./..d./....", "..../ddd./..../....", "..d./..d./..d./...."}},
-    {false, {".O.O/.OOO/.O.O/....", ".O../OOOO/.O.O/....", "..O./.O.O/.OOO/..O.", "...O/.O.O/..O./..O."}},
-    {true, {"..ee/..../..../e...", "..../e.../e.../...e", "...e/..../..../ee..", "e.../..../...e/...e"}},
+    {true, {".c../cBc./.ccc/..c.", "..c./.ccc/cBc./.c..",
+            ".c../ccc./.cBc/..c.", "..c./.cBc/ccc./.c.."}},
+    {true, {"..../...e/..B./ee..", ".e../..B./...e/...e",
+            "..ee/.B../e.../....", "e.../e.../.B../..e."}},
+    {false, {"..f./.ff./ff../....", "ff../.ff./..f./....",
+             ".ff./ff../f.../....", "f.../ff../.ff./...."}},
+    {false, {"..../ddd./..../....", "..d./..d./..d./....",
+             "..../ddd./..../....", "..d./..d./..d./...."}},
+    {false, {".O.O/.OOO/.O.O/....", ".O../OOOO/.O.O/....",
+             "..O./.O.O/.OOO/..O.", "...O/.O.O/..O./..O."}},
+    // 16 carries the bomb flag but has no bomb cell, so the flag never sets anything off for it;
+    // kept as the game has it.
+    {true, {"..ee/..../..../e...", "..../e.../e.../...e",
+            "...e/..../..../ee..", "e.../..../...e/...e"}},
 }};
+// clang-format on
 
-// Letters of the art to the cell codes of the "Blocks" patterns.
+// Letters of the art and the cell codes of their "Blocks" patterns.
+constexpr std::string_view kLetters = "OIJSZTLKBabcdefg";
+constexpr std::array<uint8_t, 16> kLetterCodes{0,  1,  2,  3,  4,  5,  26, 9,
+                                               17, 19, 20, 21, 22, 23, 24, 33};
+
 constexpr uint8_t CodeOf(char ch) {
-    switch (ch) {
-        case 'O': return 0;
-        case 'I': return 1;
-        case 'J': return 2;
-        case 'S': return 3;
-        case 'Z': return 4;
-        case 'T': return 5;
-        case 'L': return 26;
-        case 'K': return 9;
-        case 'B': return 17;
-        case 'a': return 19;
-        case 'b': return 20;
-        case 'c': return 21;
-        case 'd': return 22;
-        case 'e': return 23;
-        case 'f': return 24;
-        case 'g': return 33;
-        default: return 255;
-    }
+    size_t i = kLetters.find(ch);
+    return i == std::string_view::npos ? 255 : kLetterCodes[i];
 }
 
 std::array<PieceKindEntry, PieceKinds> BuildTable() {
@@ -81,9 +87,9 @@ std::array<PieceKindEntry, PieceKinds> BuildTable() {
             for (int dx = 0; dx < 4; ++dx)
                 for (int dy = 0; dy < 4; ++dy)
                     if (entry.solid[rot][dx][dy])
-                        entry.cells.rotations[rot].push_back(
-                            {static_cast<int8_t>(dx), static_cast<int8_t>(dy),
-                             entry.codes[rot][dx][dy]});
+                        entry.cells.rotations[rot].push_back({static_cast<int8_t>(dx),
+                                                              static_cast<int8_t>(dy),
+                                                              entry.codes[rot][dx][dy]});
         }
     }
     return table;

@@ -67,11 +67,16 @@ inline void EmptyWell(match::TPlayer& p) {
 // code, anything else an ordinary block (code 1).
 inline uint8_t CodeOfChar(char ch) {
     switch (ch) {
-        case '.': return match::CellEmpty;
-        case 'K': return match::CellSkull;
-        case 'B': return match::CellBomb;
-        case '|': return match::CellFrameWall;
-        default: break;
+        case '.':
+            return match::CellEmpty;
+        case 'K':
+            return match::CellSkull;
+        case 'B':
+            return match::CellBomb;
+        case '|':
+            return match::CellFrameWall;
+        default:
+            break;
     }
     if (ch >= '0' && ch <= '9') return static_cast<uint8_t>(ch - '0');
     return 1;
@@ -79,12 +84,18 @@ inline uint8_t CodeOfChar(char ch) {
 
 inline char CharOfCode(uint8_t code) {
     switch (code) {
-        case match::CellEmpty: return '.';
-        case match::CellSkull: return 'K';
-        case match::CellBomb: return 'B';
-        case match::CellBlasting: return '*';
-        case match::CellFrameWall: return '|';
-        default: return '#';
+        case match::CellEmpty:
+            return '.';
+        case match::CellSkull:
+            return 'K';
+        case match::CellBomb:
+            return 'B';
+        case match::CellBlasting:
+            return '*';
+        case match::CellFrameWall:
+            return '|';
+        default:
+            return '#';
     }
 }
 
