@@ -223,15 +223,24 @@ struct SeatPainter {
         list.clear();
     }
 
+    // The three counters stand right after their labels ("Tetris", "Triple", "Lines" written by
+    // the full redraw). Our Mincho face sets the labels a few pixels wider than the columns the
+    // layout was drawn for, so a number moves right as far as its label needs.
     void lineCounters() {
         const int x = p.PenaltyListX, y = p.PenaltyListY;
-        Restore(screen, screen.screenBackground, {x + 52, y + 180, x + 82, y + 201});
-        Restore(screen, screen.screenBackground, {x + 52, y + 200, x + 82, y + 221});
-        Restore(screen, screen.screenBackground, {x + 47, y + 220, x + 77, y + 241});
         platform::Canvas canvas = HudCanvas(screen);
-        canvas.TextOut(x + 52, y + 180, std::to_string(p.Items));
-        canvas.TextOut(x + 54, y + 200, std::to_string(p.ThreeLineClears));
-        canvas.TextOut(x + 48, y + 220, std::to_string(p.LinesLeft));
+        const struct {
+            const char* label;
+            int offset, y;
+            int32_t value;
+        } counters[] = {{"Tetris", 52, y + 180, p.Items},
+                        {"Triple", 54, y + 200, p.ThreeLineClears},
+                        {"Lines", 48, y + 220, p.LinesLeft}};
+        for (const auto& c : counters) {
+            const int left = x + std::max(c.offset, canvas.TextWidth(c.label));
+            Restore(screen, screen.screenBackground, {left, c.y, left + 30, c.y + 21});
+            canvas.TextOut(left, c.y, std::to_string(c.value));
+        }
     }
 
     // A lasting penalty's row: its label, and for all but the drop penalty the units left.
@@ -242,9 +251,14 @@ struct SeatPainter {
         platform::Canvas canvas = HudCanvas(screen, color);
         const Rect strip = penaltyStrip(row);
         canvas.TextOut(strip.left, strip.top, pena->Label);
-        if (row != FirstPanelRow)
-            canvas.TextOut(strip.left + canvas.TextWidth(pena->Label), strip.top,
-                           std::to_string(pena->Remaining));
+        if (row != FirstPanelRow) {
+            // Directly after the label, but never past the strip: what lies beyond it would not
+            // be erased when the number shrinks, and the left well's wall starts right there.
+            const std::string units = std::to_string(pena->Remaining);
+            const int x = std::min(strip.left + canvas.TextWidth(pena->Label),
+                                   strip.right - canvas.TextWidth(units));
+            canvas.TextOut(x, strip.top, units);
+        }
     }
 
     void penaltyPanel() {
