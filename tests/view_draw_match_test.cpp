@@ -241,3 +241,21 @@ TEST_F(DrawMatch, WipeBarMovesDownAndEmptiesTheRowAboveIt) {
     EXPECT_EQ(Cell(1, 9, 18), WellBackgroundPixel);  // past the narrowed well
     EXPECT_EQ(Cell(1, 4, 17), WellBackgroundPixel);
 }
+
+TEST_F(DrawMatch, CounterRedrawLeavesItsLabelWhole) {
+    ASSERT_TRUE(text.Available());
+    const match::TPlayer& p = Seat(0);
+    const auto labels = [&] {
+        std::vector<uint16_t> pixels;
+        for (int y = p.PenaltyListY + 180; y < p.PenaltyListY + 241; ++y)
+            // 54 pixels: the narrowest of the three labels in our face.
+            for (int x = p.PenaltyListX; x < p.PenaltyListX + 54; ++x) pixels.push_back(At(x, y));
+        return pixels;
+    };
+    const auto before = labels();
+    Seat(0).Items = 9;
+    Seat(0).LinesLeft = 3;
+    match.DrawInfo.seat[0].lineCounters = 1;
+    Frame();
+    EXPECT_EQ(labels(), before);
+}
