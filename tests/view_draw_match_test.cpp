@@ -245,17 +245,23 @@ TEST_F(DrawMatch, WipeBarMovesDownAndEmptiesTheRowAboveIt) {
 TEST_F(DrawMatch, CounterRedrawLeavesItsLabelWhole) {
     ASSERT_TRUE(text.Available());
     const match::TPlayer& p = Seat(0);
-    const auto labels = [&] {
-        std::vector<uint16_t> pixels;
-        for (int y = p.PenaltyListY + 180; y < p.PenaltyListY + 241; ++y)
-            // 54 pixels: the narrowest of the three labels in our face.
-            for (int x = p.PenaltyListX; x < p.PenaltyListX + 54; ++x) pixels.push_back(At(x, y));
-        return pixels;
-    };
-    const auto before = labels();
     Seat(0).Items = 9;
     Seat(0).LinesLeft = 3;
     match.DrawInfo.seat[0].lineCounters = 1;
     Frame();
-    EXPECT_EQ(labels(), before);
+    // Each label as it looks written alone on the background.
+    platform::Surface alone(640, 480);
+    alone.Fill(ScreenBackgroundPixel);
+    platform::Canvas canvas(alone, text);
+    canvas.font = {"ＭＳ Ｐ明朝", 16, 0x00FFFF};
+    const int x = p.PenaltyListX;
+    const char* labels[] = {"Tetris", "Triple", "Lines"};
+    for (int i = 0; i < 3; ++i) {
+        const int y = p.PenaltyListY + 180 + 20 * i;
+        canvas.TextOut(x, y, labels[i]);
+        const int width = canvas.TextWidth(labels[i]);
+        for (int yy = y + 2; yy < y + 18; ++yy)
+            for (int xx = x; xx < x + width; ++xx)
+                ASSERT_EQ(At(xx, yy), alone.Pixel(xx, yy)) << labels[i] << " at " << xx << "," << yy;
+    }
 }
