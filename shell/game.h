@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "platform/sound.h"
 #include "platform/surface.h"
 #include "records/roster.h"
+#include "shell/management_state.h"
+#include "shell/menu_screen.h"
 #include "view/screen.h"
 
 namespace shell {
@@ -50,6 +53,18 @@ struct Game {
     std::string EffectText;  // the unlock announcement the result screen shows, or empty
 
     std::unique_ptr<match::MatchEvents> events;  // what the rules report goes here
+
+    TMenuScreen MenuScreen{*this};  // draws and drives every menu
+    // Exists while the player-management screens stand.
+    std::unique_ptr<PlayerManagementState> Management;
+    TNameBox NameBox;  // the name-entry box, hidden unless a player is being registered
+
+    // Asks the application to end ("テサロクや～めた", Escape in the main menu). Headless runs
+    // leave it empty and only read Terminated.
+    std::function<void()> Terminate;
+    bool Terminated = false;
+    // Switches the input method (text input) on and off; empty where there is none.
+    std::function<void(bool)> TextInput;
 
     uint8_t OptionFlags() const { return match.OptionFlags; }
     platform::Surface& Back() { return screen.Back(); }
