@@ -16,6 +16,11 @@ public:
     virtual void ToggleDisplayMode() = 0;
     // Text typed while the name-entry box is shown (UTF-8).
     virtual void TextTyped(const std::string& /*utf8*/) {}
+    // How long the message loop may sleep before the next DXTimer1Timer is worth firing. Waking
+    // every millisecond costs a few per cent of a core on its own; the frame loop, which knows
+    // when its next tick falls due, can let an idle game sleep until then. Key presses wake the
+    // loop at once whatever this says.
+    virtual int TimerIdleMilliseconds() const { return 1; }
 };
 
 // The message loop: runs until Terminate or the window closes.

@@ -62,3 +62,11 @@ std::string FontFileForFace(const std::string& /*faceName*/) {
 }
 
 }  // namespace platform
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig 2.14 loses a few bytes while parsing its own configuration, once per process; the
+// sanitizer builds must not fail on a leak that is not the game's.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif

@@ -26,7 +26,8 @@ public:
 // transparent black), read from "Images/" in the program's folder.
 class ImageList {
 public:
-    // Loads every item whose file is present; returns false if any is missing.
+    // Loads both items; returns false if a picture is missing or unreadable. Such an item is
+    // still listed, with an empty picture that draws nothing.
     bool Load(const std::string& programFolder);
     // Case-insensitive: "blocks" finds "Blocks". Throws ImageNotFound.
     const ImageItem& FindImage(std::string_view name) const;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/keys.h"
 
 namespace platform {
@@ -37,7 +39,7 @@ void SdlApplication::Run(WindowEvents& events) {
     Uint64 lastFiring = SDL_GetTicks64();
     SDL_Event event;
     while (!terminated_) {
-        if (SDL_WaitEventTimeout(&event, 1)) {
+        if (SDL_WaitEventTimeout(&event, std::max(events.TimerIdleMilliseconds(), 1))) {
             do {
                 if (!Dispatch(event, events)) return;
             } while (!terminated_ && SDL_PollEvent(&event));

@@ -3,8 +3,8 @@
 
 namespace platform {
 
-// The SDL message loop with the frame timer: between events it sleeps about a millisecond, then
-// fires the timer with the whole milliseconds that passed, so an idle game costs little.
+// The SDL message loop with the frame timer: between events it sleeps about a millisecond (or as
+// long as the game allows), then fires the timer with the whole milliseconds that passed.
 class SdlApplication : public Application {
 public:
     void Run(WindowEvents& events) override;
