@@ -97,12 +97,15 @@ int main(int argc, char** argv) {
     }
     platform::ImageList images;
     images.Load(programFolder);
-    try {
-        images.FindImage("Blocks");
-        images.FindImage("text1");
-    } catch (const platform::ImageNotFound& e) {
-        ReportFatal(std::string(e.what()) + " (" + programFolder + "Images/)", cl->headless);
-        return 1;
+    // The game cannot draw a single block without its pattern image: say which picture is
+    // missing rather than run blind.
+    for (const char* name : {"Blocks", "text1"}) {
+        if (images.FindImage(name).PatternCount() == 0) {
+            ReportFatal(std::string(platform::ImageNotFound(name).what()) + " (" + programFolder +
+                            "Images/)",
+                        cl->headless);
+            return 1;
+        }
     }
     platform::TextRenderer text;
     if (cl->headless) return RunHeadless(*cl, images, text, programFolder, dataFolder);

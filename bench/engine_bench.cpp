@@ -28,8 +28,8 @@ void BM_IdleMatchTicks(benchmark::State& state) {
         if (m.DrawInfo.pieceCells[1].size() > 4096) m.DrawInfo.DiscardPieceList(1);
     }
     benchmark::DoNotOptimize(m.Seats[0].Score);
-    state.counters["ticks/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate);
+    state.counters["ticks/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["matches"] = static_cast<double>(matches);
 }
 BENCHMARK(BM_IdleMatchTicks);

@@ -10,7 +10,7 @@ namespace match {
 
 namespace {
 
-constexpr long double TickMs = 50.0L / 3;    // ten-byte timers lose this much per tick
+constexpr long double TickMs = 50.0L / 3;         // ten-byte timers lose this much per tick
 constexpr long double WipeStepMs = 4000.0L / 23;  // 22 rows in about 4 s
 constexpr long double BlinkToggleMs = 100.0L / 3;
 

@@ -12,7 +12,9 @@ namespace match {
 namespace {
 
 // A clear attack lasts 1 … 120 units when strong, 1 … 60 when weak.
-int ClearAttackLength(Match& match, int strong) { return match.Random.Random(strong ? 120 : 60) + 1; }
+int ClearAttackLength(Match& match, int strong) {
+    return match.Random.Random(strong ? 120 : 60) + 1;
+}
 
 void RaisePanelRow(Match& match, int seat, int slot) {
     match.DrawInfo.seat[seat].penaltyRowRaised[slot] = 1;
@@ -98,7 +100,9 @@ void TKura::Finish(int seat) {
     M().DrawInfo.fullRedraw = 1;
 }
 
-void TKura::Reflect(int seat) { ReflectLasting(seat, *M().Seats[OpponentOf(seat)].Kura, 0); }
+void TKura::Reflect(int seat) {
+    ReflectLasting(seat, *M().Seats[OpponentOf(seat)].Kura, 0);
+}
 
 // ---- TSema "狭ペナ": the right wall moves in to leave 6 … 9 columns ----------------------------
 
@@ -209,7 +213,9 @@ void TDai::Finish(int seat) {
     Clear();
 }
 
-void TDai::Reflect(int seat) { ReflectLasting(seat, *M().Seats[OpponentOf(seat)].Dai, 0); }
+void TDai::Reflect(int seat) {
+    ReflectLasting(seat, *M().Seats[OpponentOf(seat)].Dai, 0);
+}
 
 // ---- TMushi "無視ペ": keys are swallowed ----------------------------------------------------
 

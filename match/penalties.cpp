@@ -14,7 +14,9 @@ namespace match {
 
 namespace {
 
-TPena& Slot(Match& match, int seat, int slot) { return *match.Seats[seat].PenaltySlots[slot]; }
+TPena& Slot(Match& match, int seat, int slot) {
+    return *match.Seats[seat].PenaltySlots[slot];
+}
 
 }  // namespace
 
@@ -40,9 +42,13 @@ void TPena::Start(int /*seat*/, int /*value*/, int remaining) {
 }
 
 // Remaining is one byte on the panel and in network messages; longer penalties stop at 255.
-void TPena::SetRemaining(int value) { Remaining = static_cast<uint8_t>(value > 254 ? 255 : value); }
+void TPena::SetRemaining(int value) {
+    Remaining = static_cast<uint8_t>(value > 254 ? 255 : value);
+}
 
-void TPena::Finish(int seat) { M().DrawInfo.seat[seat].penaltyPanel = 1; }
+void TPena::Finish(int seat) {
+    M().DrawInfo.seat[seat].penaltyPanel = 1;
+}
 
 void TPena::ReflectLasting(int seat, TPena& theirs, int value) {
     const int opponent = OpponentOf(seat);
@@ -233,8 +239,10 @@ void ApplyClearEffect(Match& match, int victim, int rows) {
             pena.Fire = true;
             pena.Strong = 1;
             const int clearer = OpponentOf(victim);
-            if (ComputerOpponent* ai = ComputerOf(match, clearer)) ai->AdjustPeriod(match, clearer, -1);
-            if (ComputerOpponent* ai = ComputerOf(match, victim)) ai->AdjustPeriod(match, victim, 1);
+            if (ComputerOpponent* ai = ComputerOf(match, clearer))
+                ai->AdjustPeriod(match, clearer, -1);
+            if (ComputerOpponent* ai = ComputerOf(match, victim))
+                ai->AdjustPeriod(match, victim, 1);
             break;
         }
         default:

@@ -91,7 +91,9 @@ public:
 };
 class TKura : public TPena {
 public:
-    int8_t LightColumn = 0, LightRow = 0, LightDir = 1;
+    int8_t LightColumn = 0, LightRow = 0;
+    int8_t LastLightColumn = 0, LastLightRow = 0;  // where the view drew the light last
+    int8_t LightDir = 1;
     long double LightTimer = 0;  // ms until the light moves on
     // Where the light was drawn last; only the view reads and writes these, to erase it.
     int8_t LastLightColumn = 0, LastLightRow = 0;

@@ -16,4 +16,9 @@ void ShellMatchEvents::GameSet() { g.Scene = SceneResult; }
 
 void ShellMatchEvents::Freeze() { g.Scene = SceneFrozen; }
 
+// Seat 1's name is right-aligned under the second arrangement, measured in the HUD's face.
+int ShellMatchEvents::NameTextWidth(std::string_view name) {
+    return g.screen.text.TextWidth(name, {"ＭＳ Ｐ明朝", 16, 0x00FFFF});
+}
+
 }  // namespace shell

@@ -14,6 +14,7 @@ public:
     void ShowPausePicture() override;
     void GameSet() override;
     void Freeze() override;
+    int NameTextWidth(std::string_view name) override;
 
 private:
     Game& g;

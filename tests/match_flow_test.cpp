@@ -3,6 +3,7 @@
 
 #include "match/flow.h"
 #include "match/penalties.h"
+#include "match/pieces.h"
 #include "match/summary.h"
 #include "well_fixture.h"
 
@@ -191,13 +192,98 @@ TEST(FlowTest, IdleMatchReachesGameSetTheSameWayEveryTime) {
             ASSERT_GT(RunToGameSet(f.Match, 200000), 0) << "seed " << seed;
             EXPECT_EQ(f.Events.GameSets, 1);
             EXPECT_EQ(f.Match.LastScores[f.Match.LoserSeat].Deaths, 3);
-            const std::string summary =
-                SeatSummaryJson(f.Match, 0) + SeatSummaryJson(f.Match, 1) + std::to_string(f.Random.RandSeed);
+            const std::string summary = SeatSummaryJson(f.Match, 0) + SeatSummaryJson(f.Match, 1) +
+                                        std::to_string(f.Random.RandSeed);
             if (run == 0)
                 first = summary;
             else
                 EXPECT_EQ(summary, first);
         }
+    }
+}
+
+// A player that steers every new piece to the placement leaving the fewest holes and the lowest
+// stack, pressing a key every few ticks and spending items now and then: enough to clear rows and
+// send penalties back and forth.
+struct GreedyPlayer {
+    int targetX = 0, targetRot = 0;
+    size_t planned = 0;
+
+    static bool Fits(const TPlayer& p, int rot, int x, int y) {
+        for (const PieceCell& c : p.PieceCells->rotations[rot]) {
+            const int col = x + c.dx, row = y + c.dy;
+            if (col < 1 || col > p.WellWidth || row < 1 || row > 23 || p.Solid[col][row] == 1)
+                return false;
+        }
+        return true;
+    }
+    void Plan(const TPlayer& p) {
+        int best = 1 << 30;
+        for (int rot = 0; rot < 4; ++rot)
+            for (int x = -3; x <= 10; ++x) {
+                if (!Fits(p, rot, x, p.PieceY)) continue;
+                int y = p.PieceY;
+                while (Fits(p, rot, x, y + 1)) ++y;
+                Grid solid = p.Solid;
+                for (const PieceCell& c : p.PieceCells->rotations[rot])
+                    solid[x + c.dx][y + c.dy] = 1;
+                int cost = 0;
+                for (int col = 1; col <= p.WellWidth; ++col)
+                    for (int row = 2, roofed = 0; row <= 23; ++row) {
+                        roofed |= solid[col][row - 1];
+                        cost += roofed && !solid[col][row] ? 6 : 0;
+                    }
+                for (int row = 1; row <= 23; ++row) {
+                    int fill = 0;
+                    for (int col = 1; col <= p.WellWidth; ++col) fill += solid[col][row];
+                    cost += fill == p.WellWidth ? -8 : (fill ? 24 - row : 0) / 8;
+                }
+                if (cost < best) best = cost, targetX = x, targetRot = rot;
+            }
+    }
+    uint16_t Key(const TPlayer& p, int seat, uint32_t dice) {
+        if (p.Drawn.size() != planned) planned = p.Drawn.size(), Plan(p);
+        int action = ActionHardDrop;
+        if (p.Items > 0 && dice % 16 == 0)
+            action = ActionSkullItem + static_cast<int>(dice / 16 % 3);
+        else if (p.PieceRot != targetRot)
+            action = ActionTurn;
+        else if (p.PieceX != targetX)
+            action = p.PieceX < targetX ? ActionRight : ActionLeft;
+        return testwell::KeyOf(seat, action);
+    }
+};
+
+// Whole matches with rows cleared and every kind of attack: the frame stays closed around the
+// well, whatever its width, and every match ends at game set.
+TEST(FlowTest, PlayedMatchesKeepTheFrameAndReachGameSet) {
+    for (uint32_t seed : {2u, 11u, 29u, 47u}) {
+        IdleMatch f(seed, 5);
+        GreedyPlayer players[2];
+        uint32_t dice = seed;
+        int tick = 0;
+        for (; tick < 400000 && f.Seat(0).State != GameOver; ++tick) {
+            for (int s = 0; s < 2; ++s) {
+                dice = dice * 1103515245u + 12345u;
+                if (f.Seat(s).State == Playing && (dice >> 16) % 4 == 0)
+                    f.Seat(s).PendingKey = players[s].Key(f.Seat(s), s, dice >> 20);
+            }
+            UpdateSeats(f.Match);
+            f.Match.DrawInfo.DiscardPieceList(0);
+            f.Match.DrawInfo.DiscardPieceList(1);
+            for (int s = 0; s < 2; ++s) {
+                const TPlayer& p = f.Seat(s);
+                for (int r = 0; r <= FloorRow; ++r) {
+                    ASSERT_EQ(p.Solid[0][r], 1) << "seed " << seed << " tick " << tick;
+                    ASSERT_EQ(p.Solid[p.WellWidth + 1][r], 1)
+                        << "seed " << seed << " tick " << tick;
+                }
+                for (int c = p.WellWidth + 2; c < GridColumns; ++c)
+                    for (int r = 1; r <= 23; ++r) ASSERT_EQ(p.Solid[c][r], 0) << "seed " << seed;
+            }
+        }
+        EXPECT_EQ(f.Seat(0).State, GameOver) << "seed " << seed;
+        EXPECT_EQ(f.Events.GameSets, 1);
     }
 }
 

@@ -105,7 +105,7 @@ TEST(PenaltyTest, ArrivingWhileActiveLengthens) {
         int slot, strongRange, addRange;
         bool doubles;
     } cases[] = {
-        {SlotHaya, 120, 0, true},    {SlotKura, 35, 0, true},  {SlotGokyukei, 3, 0, true},
+        {SlotHaya, 120, 0, true},    {SlotKura, 35, 0, true},   {SlotGokyukei, 3, 0, true},
         {SlotDai, 120, 0, false},    {SlotSema, 120, 0, false}, {SlotMushi, 120, 0, false},
         {SlotChika, 120, 30, false},
     };

@@ -312,6 +312,7 @@ Wave Playing() {
 struct Recipe {
     const char* name;
     std::function<Wave()> make;
+    double peak = 0.8;  // share of full scale: clicks sit lower, blasts higher
 };
 
 // In the game's load order. "vanish" followed by 5 − n is played for n rows, so vanish1 is the
@@ -324,28 +325,28 @@ const std::vector<Recipe>& Recipes() {
         {"vanish4", [] { return Vanish(1); }},
         {"fall1", [] { return Thud(1.0); }},
         {"fall2", [] { return Thud(0.85); }},
-        {"define1", [] { return Confirm(880); }},
-        {"define2", [] { return Confirm(660); }},
-        {"select1", [] { return Tick(1500); }},
-        {"select2", [] { return Tick(1150); }},
+        {"define1", [] { return Confirm(880); }, 0.65},
+        {"define2", [] { return Confirm(660); }, 0.65},
+        {"select1", [] { return Tick(1500); }, 0.5},
+        {"select2", [] { return Tick(1150); }, 0.5},
         {"kill", Kill},
         {"dead", Dead},
         {"oneup", OneUp},
-        {"gameset", GameSet},
+        {"gameset", GameSet, 0.7},
         {"gamestart", GameStart},
         {"clear", RoundClear},
         {"opening", Opening},
-        {"pinch", Pinch},
-        {"explosion1", ExplosionSmall},
+        {"pinch", Pinch, 0.55},
+        {"explosion1", ExplosionSmall, 0.85},
         {"flash", Flash},
-        {"explosion2", ExplosionBig},
-        {"kyu", Kyu},
+        {"explosion2", ExplosionBig, 0.95},
+        {"kyu", Kyu, 0.6},
         {"MenuScroll1", [] { return Whoosh(300, 5000); }},
         {"MenuScroll2", [] { return Whoosh(5000, 300); }},
         {"Pena1", Penalty},
         {"LScore", ScoreLine},
-        {"mainmenu", MainMenu},
-        {"playing", Playing},
+        {"mainmenu", MainMenu, 0.65},
+        {"playing", Playing, 0.6},
     };
     return kRecipes;
 }
@@ -354,7 +355,8 @@ const std::vector<Recipe>& Recipes() {
 
 std::vector<Sound> MakeSounds() {
     std::vector<Sound> sounds;
-    for (const Recipe& recipe : Recipes()) sounds.push_back({recipe.name, ToPcm(recipe.make())});
+    for (const Recipe& recipe : Recipes())
+        sounds.push_back({recipe.name, ToPcm(recipe.make(), recipe.peak)});
     return sounds;
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "match/match.h"
+
+namespace records {
+
+// When player selection ends with both seats confirmed: each seat gets its default keys (seat 1
+// the keypad layout), then the personal keys of the player's record if it has them.
+void ApplyPersonalKeys(const std::string& dataFolder, match::Match& match);
+
+// When the key configuration is confirmed: installs the sixteen edited bindings and stores them
+// in the record of every seat whose own eight keys changed; a GUEST keeps them without the
+// personal-keys flag. Returns true.
+bool SavePersonalKeys(const std::string& dataFolder, match::Match& match,
+                      const match::KeyBindingTable& edited, const std::array<bool, 2>& seatChanged);
+
+}  // namespace records

@@ -1,0 +1,53 @@
+#include "records/record_data.h"
+
+#include "platform/files.h"
+#include "records/record_file_name.h"
+#include "shell/key_bindings.h"
+
+namespace records {
+
+bool LoadData(const std::string& dataFolder, match::Match& match, int seat, bool applyKeys) {
+    if (seat < 0 || seat > 1) return false;
+    match::TPlayer& player = match.Seats[seat];
+    if (!player.PlayerRecord) return false;
+    PlayerRecord& record = *player.PlayerRecord;
+
+    const auto bytes = platform::ReadWholeFile(RecordFilePath(dataFolder, player.Name));
+    if (!bytes) {
+        record.matchCount = 0;
+        record.entries.fill(MatchEntry{});
+        // A new player starts without personal keys rather than inheriting the flag of whoever
+        // sat here before, and with usable codes in all sixteen slots, so that saving one seat's
+        // keys later never leaves the other seat's slots empty.
+        player.PersonalKeys = false;
+        const auto items = shell::KeyItems(match.KeyBindings);
+        for (int i = 0; i < KeySlotCount; ++i) record.keySlots[i] = static_cast<int16_t>(items[i]);
+        return true;
+    }
+    ReadRecordFile(*bytes, record, player.PersonalKeys);
+    if (applyKeys && player.PersonalKeys) {
+        for (int item = 0; item < 8; ++item) {
+            const auto code = static_cast<uint16_t>(record.keySlots[seat * 8 + item]);
+            // A damaged slot must not leave an action without a key: the default stays there.
+            if (code != 0) match.KeyBindings[shell::KeyItemActions[item]][seat] = code;
+        }
+    }
+    return true;
+}
+
+bool SaveData(const std::string& dataFolder, match::Match& match, int seat) {
+    if (seat < 0 || seat > 1) return false;
+    match::TPlayer& player = match.Seats[seat];
+    if (!player.PlayerRecord) return false;
+    PlayerRecord& record = *player.PlayerRecord;
+
+    // Only this seat's eight slots follow the current keys; the other seat's keep what was read.
+    for (int item = 0; item < 8; ++item)
+        record.keySlots[seat * 8 + item] =
+            static_cast<int16_t>(match.KeyBindings[shell::KeyItemActions[item]][seat]);
+    platform::WriteWholeFile(RecordFilePath(dataFolder, player.Name),
+                             WriteRecordFile(record, player.PersonalKeys));
+    return true;
+}
+
+}  // namespace records

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+constexpr uint8_t DefaultOptionFlags = 0xB6;  // replay, sound, backgrounds, extended rules on
+
+// The settings kept in "Option.dat" between runs.
+struct Options {
+    uint8_t OptionFlags = DefaultOptionFlags;
+    int32_t InitialLives = 3;
+    int32_t ProStreak = 0;  // consecutive unhurt wins over the professional computer
+    bool AngryUnlocked = false;
+    bool ProUnlocked = false;
+};
+
+// Reads "Option.dat" from the data folder; a missing, short or old-layout file gives defaults.
+Options LoadOptions(const std::string& dataFolder);
+// Writes "Option.dat" whole; false when it could not be written (nobody is told).
+bool SaveOptions(const std::string& dataFolder, const Options& options);
+
+// The options menu shows each bit by the caption of its current value; bits 1 and 3 have none
+// and give "".
+std::string_view OptionCaption(uint8_t optionFlags, int bit);
+// "ゆとりのテサロク(命3つ)" for 3 and for every value other than 1 and 2.
+std::string_view LivesCaption(int32_t initialLives);
+// The lives item cycles 3 → 2 → 1 → 3; anything else becomes 3.
+int32_t NextInitialLives(int32_t initialLives);
+
+// What a defeat of the computer changed.
+struct ProgressUpdate {
+    bool SaveNeeded = false;        // write "Option.dat" at once
+    std::string_view Announcement;  // the effect text, or empty
+};
+// At game set, when a computer seat of the given strength (0 amateur, 1 normal, 2 professional,
+// 3 angry) lost to a human seat; humanUnhurt is the winner's Unhurt flag. Wins of the computer
+// change nothing and need no call.
+ProgressUpdate UpdateComputerProgress(Options& options, int computerStrength, bool humanUnhurt);
+
+}  // namespace shell

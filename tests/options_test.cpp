@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform_temp_folder.h"
+#include "shell/options.h"
+
+namespace {
+
+void ExpectDefaults(const shell::Options& o) {
+    EXPECT_EQ(o.OptionFlags, 0xB6);
+    EXPECT_EQ(o.InitialLives, 3);
+    EXPECT_EQ(o.ProStreak, 0);
+    EXPECT_FALSE(o.AngryUnlocked);
+    EXPECT_FALSE(o.ProUnlocked);
+}
+
+TEST(Options, MissingFileGivesDefaults) {
+    TempFolder folder;
+    ExpectDefaults(shell::LoadOptions(folder.Path()));
+}
+
+TEST(Options, SavedOptionsReadBackInThirtyBytes) {
+    TempFolder folder;
+    shell::Options saved{.OptionFlags = 0x45,
+                         .InitialLives = 1,
+                         .ProStreak = -7,
+                         .AngryUnlocked = true,
+                         .ProUnlocked = false};
+    ASSERT_TRUE(shell::SaveOptions(folder.Path(), saved));
+    const auto bytes = platform::ReadWholeFile(folder.Path() + "Option.dat");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), 30u);
+    const shell::Options read = shell::LoadOptions(folder.Path());
+    EXPECT_EQ(read.OptionFlags, 0x45);
+    EXPECT_EQ(read.InitialLives, 1);
+    EXPECT_EQ(read.ProStreak, -7);
+    EXPECT_TRUE(read.AngryUnlocked);
+    EXPECT_FALSE(read.ProUnlocked);
+}
+
+// Built from the layout: reserved bytes are junk, ProStreak sits unaligned at 5, and a longer
+// file is read for its first 30 bytes.
+TEST(Options, HandMadeFileIsReadByTheLayout) {
+    TempFolder folder;
+    std::string file(32, '\xEE');
+    file[4] = '\x13';                            // OptionFlags
+    file.replace(5, 4, "\x04\x03\x02\x01", 4);   // ProStreak 0x01020304
+    file[9] = 1;                                 // AngryUnlocked
+    file[10] = 0;                                // ProUnlocked
+    file.replace(14, 4, "\x05\x00\x00\x00", 4);  // InitialLives 5
+    folder.Write("Option.dat", file);
+
+    const shell::Options o = shell::LoadOptions(folder.Path());
+    EXPECT_EQ(o.OptionFlags, 0x13);
+    EXPECT_EQ(o.ProStreak, 0x01020304);
+    EXPECT_TRUE(o.AngryUnlocked);
+    EXPECT_FALSE(o.ProUnlocked);
+    EXPECT_EQ(o.InitialLives, 5);
+    // Five lives are shown as three and become three at the next press.
+    EXPECT_EQ(shell::LivesCaption(o.InitialLives), "ゆとりのテサロク(命3つ)");
+    EXPECT_EQ(shell::NextInitialLives(o.InitialLives), 3);
+}
+
+// The old 26-byte layout and any truncated file are not read: all zeros would otherwise give
+// OptionFlags 0 and no lives.
+TEST(Options, ShortFilesGiveDefaults) {
+    for (size_t size : {0, 10, 26, 29}) {
+        TempFolder folder;
+        folder.Write("Option.dat", std::string(size, '\0'));
+        SCOPED_TRACE(size);
+        ExpectDefaults(shell::LoadOptions(folder.Path()));
+    }
+}
+
+TEST(Options, CaptionsFollowTheBits) {
+    struct Case {
+        uint8_t flags;
+        int bit;
+        std::string_view caption;
+    };
+    const Case cases[] = {
+        {0x01, 0, "バグあり"},
+        {0xB6, 0, "バグなし"},
+        {0xB6, 1, ""},
+        {0xB6, 2, "リプレイ ON"},
+        {0x00, 2, "リプレイ OFF"},
+        {0x00, 4, "効果音 OFF"},
+        {0xB6, 5, "背景 ON"},
+        {0x40, 6, "画面配置 ２"},
+        {0xB6, 6, "画面配置 １"},
+        {0xB6, 7, "テサロクXルール追加"},
+        {0x00, 7, "オリジナルルールのみ"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shell::OptionCaption(c.flags, c.bit), c.caption);
+    EXPECT_EQ(shell::LivesCaption(2), "昼休みのテサロク(命2つ)");
+    EXPECT_EQ(shell::LivesCaption(1), "急ぎのテサロク(命1つ)");
+    EXPECT_EQ(shell::NextInitialLives(3), 2);
+    EXPECT_EQ(shell::NextInitialLives(2), 1);
+    EXPECT_EQ(shell::NextInitialLives(1), 3);
+}
+
+TEST(Options, UnhurtWinOverNormalUnlocksThePro) {
+    shell::Options o;
+    auto update = shell::UpdateComputerProgress(o, 1, false);
+    EXPECT_TRUE(update.SaveNeeded);
+    EXPECT_FALSE(o.ProUnlocked);
+    EXPECT_TRUE(update.Announcement.empty());
+
+    update = shell::UpdateComputerProgress(o, 1, true);
+    EXPECT_TRUE(o.ProUnlocked);
+    EXPECT_EQ(update.Announcement, "プロのたこが出現しました!");
+
+    EXPECT_FALSE(shell::UpdateComputerProgress(o, 0, true).SaveNeeded);
+}
+
+TEST(Options, TwoUnhurtWinsInARowOverTheProUnlockTheAngry) {
+    shell::Options o;
+    const bool unhurt[] = {true, false, true, true};
+    const int streaks[] = {1, 0, 1, 2};
+    for (int i = 0; i < 4; ++i) {
+        const auto update = shell::UpdateComputerProgress(o, 2, unhurt[i]);
+        EXPECT_TRUE(update.SaveNeeded);
+        EXPECT_EQ(o.ProStreak, streaks[i]);
+        EXPECT_EQ(o.AngryUnlocked, i == 3);
+        EXPECT_EQ(update.Announcement, i == 3 ? "怒りのたこが出現しました！" : "");
+    }
+    // Once unlocked the streak no longer moves.
+    shell::UpdateComputerProgress(o, 2, false);
+    EXPECT_EQ(o.ProStreak, 2);
+}
+
+}  // namespace
