@@ -95,8 +95,6 @@ public:
     int8_t LastLightColumn = 0, LastLightRow = 0;  // where the view drew the light last
     int8_t LightDir = 1;
     long double LightTimer = 0;  // ms until the light moves on
-    // Where the light was drawn last; only the view reads and writes these, to erase it.
-    int8_t LastLightColumn = 0, LastLightRow = 0;
     void Activate(int seat, int strong) override;
     void Start(int seat, int value, int remaining) override;
     void Finish(int seat) override;
