@@ -37,12 +37,9 @@ TEST_F(DrawMatch, LivesRowShowsFivesThenHearts) {
         std::vector<int> icons;  // -1: the strip's background
     };
     const std::vector<Case> cases = {
-        {12, false, {40, 40, 8, 8, -1}},
-        {5, false, {40, -1, -1, -1, -1}},
-        {0, false, {-1, -1, -1, -1, -1}},
-        {3, true, {25, 25, 25, -1, -1}},
-        {7, true, {25, 25, 25, -1, -1}},
-        {-2, false, {-1, -1, -1, -1, -1}},
+        {12, false, {40, 40, 8, 8, -1}},   {5, false, {40, -1, -1, -1, -1}},
+        {0, false, {-1, -1, -1, -1, -1}},  {3, true, {25, 25, 25, -1, -1}},
+        {7, true, {25, 25, 25, -1, -1}},   {-2, false, {-1, -1, -1, -1, -1}},
         {40, false, {40, 40, 40, 40, 40}},  // never past the strip
     };
     match::TPlayer& p = Seat(0);
@@ -53,7 +50,8 @@ TEST_F(DrawMatch, LivesRowShowsFivesThenHearts) {
         Frame();
         EXPECT_EQ(match.DrawInfo.seat[0].lives, 0);
         for (int i = 0; i < 5; ++i) {
-            const uint16_t expected = c.icons[i] < 0 ? ScreenBackgroundPixel : PatternPixel(c.icons[i]);
+            const uint16_t expected =
+                c.icons[i] < 0 ? ScreenBackgroundPixel : PatternPixel(c.icons[i]);
             EXPECT_EQ(At(p.LivesX + 16 * i + 8, p.LivesY + 8), expected)
                 << c.shown << " lives, icon " << i;
         }
@@ -65,7 +63,8 @@ TEST_F(DrawMatch, ZeroScoreEndsAtTheScoreAnchor) {
     ASSERT_TRUE(text.Available());
     const match::TPlayer& left = Seat(0);
     ASSERT_EQ(left.ScoreX, 200);  // first arrangement, seat 0
-    const int right = InkRight(100, left.LivesX, left.ScoreY, left.ScoreY + 21, ScreenBackgroundPixel);
+    const int right =
+        InkRight(100, left.LivesX, left.ScoreY, left.ScoreY + 21, ScreenBackgroundPixel);
     EXPECT_LT(right, 200);
     EXPECT_GE(right, 196);
     // One digit only: nothing is written more than a digit's width left of the anchor.
@@ -149,8 +148,8 @@ TEST(DrawMatchBackgrounds, WithBackgroundsOffEveryRestoreIsBlack) {
     view::DrawMatchScene(f.screen, f.match, MatchScene);
 
     EXPECT_EQ(f.Cell(0, p.PieceX, p.PieceY + 1), BlackPixel);
-    EXPECT_EQ(f.Cell(0, 7, 12), BlackPixel);                        // empty interior
-    EXPECT_EQ(f.At(p.LivesX + 8, p.LivesY + 8), BlackPixel);        // empty lives strip
+    EXPECT_EQ(f.Cell(0, 7, 12), BlackPixel);                                // empty interior
+    EXPECT_EQ(f.At(p.LivesX + 8, p.LivesY + 8), BlackPixel);                // empty lives strip
     EXPECT_EQ(f.At(p.PenaltyListX + 90, p.PenaltyListY + 10), BlackPixel);  // blank penalty row
     EXPECT_EQ(f.At(p.ScoreX - 70, p.ScoreY + 10), BlackPixel);              // score strip
     EXPECT_EQ(f.At(320, 470), BlackPixel);                                  // the screen itself
@@ -262,6 +261,7 @@ TEST_F(DrawMatch, CounterRedrawLeavesItsLabelWhole) {
         const int width = canvas.TextWidth(labels[i]);
         for (int yy = y + 2; yy < y + 18; ++yy)
             for (int xx = x; xx < x + width; ++xx)
-                ASSERT_EQ(At(xx, yy), alone.Pixel(xx, yy)) << labels[i] << " at " << xx << "," << yy;
+                ASSERT_EQ(At(xx, yy), alone.Pixel(xx, yy))
+                    << labels[i] << " at " << xx << "," << yy;
     }
 }

@@ -88,7 +88,8 @@ TEST_F(Effects, IntroFliesTheCardInAndBreaksItIntoTheMatch) {
     const auto& piece = Seat(1);
     ASSERT_NE(piece.PieceCells, nullptr);
     for (const auto& c : piece.PieceCells->rotations[piece.PieceRot])
-        EXPECT_EQ(Cell(1, piece.PieceX + c.dx, piece.PieceY + c.dy), viewtest::PatternPixel(c.code));
+        EXPECT_EQ(Cell(1, piece.PieceX + c.dx, piece.PieceY + c.dy),
+                  viewtest::PatternPixel(c.code));
 }
 
 TEST_F(Effects, ResultShowsTheCardThenFourPairsThenTheAnnouncement) {

@@ -15,7 +15,9 @@
 namespace viewtest {
 
 // Pattern n of the test sheet is this pixel; none of them is black, yellow, white or red.
-inline uint16_t PatternPixel(int n) { return static_cast<uint16_t>(0x2000 + 0x41 * n); }
+inline uint16_t PatternPixel(int n) {
+    return static_cast<uint16_t>(0x2000 + 0x41 * n);
+}
 inline const uint16_t ScreenBackgroundPixel = 0x1111;
 inline const uint16_t WellBackgroundPixel = 0x2222 - 1;
 inline const uint16_t BlackPixel = platform::ColorMatch(0x000000);

@@ -17,7 +17,9 @@ namespace {
 
 constexpr int CardFontSize = 24;
 
-int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
+int Round(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
 void CardTextCentred(Screen& screen, platform::Surface& surface, int x, int y,
                      const std::string& text, int size = CardFontSize) {
@@ -102,8 +104,7 @@ void TEffect1::ShowResult() {
     const int y = Round(240 - CardFontSize / 2.0);
     CardTextCentred(screen, card, 320, y - 30, WinnerCardLine(match));
     CardTextCentred(screen, card, 320, y + 30, "Loser " + match.Seats[1 - winner].Name);
-    StartTiles(screen.screenBackground, screen.wellBackground, 1, 0, -0.2,
-               Done::ShowStatistics);
+    StartTiles(screen.screenBackground, screen.wellBackground, 1, 0, -0.2, Done::ShowStatistics);
 }
 
 std::string WinnerCardLine(const match::Match& match) {

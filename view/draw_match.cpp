@@ -36,7 +36,9 @@ enum Pattern : int {
 };
 
 // Well and preview bytes are signed patterns: 128 and above (255 = empty) draw nothing.
-bool Drawable(uint8_t pattern) { return pattern < 128; }
+bool Drawable(uint8_t pattern) {
+    return pattern < 128;
+}
 
 // Everything one seat's drawing needs, so each step reads as the rule it serves.
 struct SeatPainter {
@@ -121,10 +123,10 @@ struct SeatPainter {
     void nextBoxFrame() {
         for (int i = 0; i <= 5; ++i) {
             for (int c : {0, 5}) {
-                if (Drawable(p.NextView[i][c])) pattern(p.NextX + Cell * i, p.NextY + Cell * c,
-                                                        p.NextView[i][c]);
-                if (Drawable(p.NextView[c][i])) pattern(p.NextX + Cell * c, p.NextY + Cell * i,
-                                                        p.NextView[c][i]);
+                if (Drawable(p.NextView[i][c]))
+                    pattern(p.NextX + Cell * i, p.NextY + Cell * c, p.NextView[i][c]);
+                if (Drawable(p.NextView[c][i]))
+                    pattern(p.NextX + Cell * c, p.NextY + Cell * i, p.NextView[c][i]);
             }
         }
     }
@@ -341,7 +343,8 @@ void FullRedraw(Screen& screen, match::Match& match) {
     }
 
     const platform::ImageItem& blocks = screen.images.FindImage("blocks");
-    for (int s = 0; s <= match.LastSeat; ++s) SeatPainter(screen, match, s, blocks).fullRedrawWell();
+    for (int s = 0; s <= match.LastSeat; ++s)
+        SeatPainter(screen, match, s, blocks).fullRedrawWell();
     match.DrawInfo.fullRedraw = 0;
 }
 

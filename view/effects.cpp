@@ -126,7 +126,9 @@ void TEffect1::RunDone(Done what) {
 
 void PaintColourBand(platform::Surface& surface) {
     for (int i = 0; i <= 32; ++i) {
-        const auto step = [i](int span) { return static_cast<uint32_t>(std::nearbyint(span * i / 32.0)); };
+        const auto step = [i](int span) {
+            return static_cast<uint32_t>(std::nearbyint(span * i / 32.0));
+        };
         const uint32_t r = step(94), g = step(85) + 12, b = step(114) + 141;
         surface.FillRect({20 * i, 160, 20 * i + 20, 320},
                          platform::ColorMatch((b << 16) | (g << 8) | r));

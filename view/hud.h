@@ -14,7 +14,9 @@ constexpr uint32_t White = 0xFFFFFF;   // line-clear bars, the dark penalty's li
 constexpr uint32_t Black = 0x000000;   // an empty area when no background is shown
 
 // The match text face: Mincho 16, yellow unless told otherwise, clear brush.
-inline platform::Font HudFont(uint32_t color = Yellow) { return {"ＭＳ Ｐ明朝", 16, color}; }
+inline platform::Font HudFont(uint32_t color = Yellow) {
+    return {"ＭＳ Ｐ明朝", 16, color};
+}
 
 inline platform::Canvas HudCanvas(Screen& screen, uint32_t color = Yellow) {
     platform::Canvas canvas = screen.Canvas();

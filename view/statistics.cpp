@@ -33,9 +33,12 @@ std::string Number(const match::Match& match, int seat, size_t row) {
     const match::TPlayer& p = match.Seats[seat];
     const match::TLastScore& ls = match.LastScores[seat];
     switch (row) {
-        case 0: return std::to_string(p.SelfKills);
-        case 1: return std::to_string(p.Kills);
-        case 2: return std::to_string(p.LivesGained);
+        case 0:
+            return std::to_string(p.SelfKills);
+        case 1:
+            return std::to_string(p.Kills);
+        case 2:
+            return std::to_string(p.LivesGained);
         case 3: {
             // A seat that never played a tick types at 0.00 keys a second.
             const double speed = ls.PlayTime == 0 ? 0.0 : double(ls.Keystrokes / ls.PlayTime);
@@ -43,22 +46,32 @@ std::string Number(const match::Match& match, int seat, size_t row) {
             std::snprintf(text, sizeof text, "%.2f", speed);
             return text;
         }
-        case 4: return std::to_string(ls.Explosions);
-        case 5: return std::to_string(ls.Keystrokes);
-        case 6: return std::to_string(ls.ForcedDrops);
-        case 7: return std::to_string(p.FourLineClears);
-        default: return std::to_string(ls.Clears);
+        case 4:
+            return std::to_string(ls.Explosions);
+        case 5:
+            return std::to_string(ls.Keystrokes);
+        case 6:
+            return std::to_string(ls.ForcedDrops);
+        case 7:
+            return std::to_string(p.FourLineClears);
+        default:
+            return std::to_string(ls.Clears);
     }
 }
 
 bool WinnerHasSome(const match::Match& match, int winner, size_t row) {
     const match::TPlayer& p = match.Seats[winner];
     switch (row) {
-        case 0: return p.SelfKills > 0;
-        case 1: return p.Kills > 0;
-        case 2: return p.LivesGained > 0;
-        case 4: return match.LastScores[winner].Explosions > 0;
-        default: return true;
+        case 0:
+            return p.SelfKills > 0;
+        case 1:
+            return p.Kills > 0;
+        case 2:
+            return p.LivesGained > 0;
+        case 4:
+            return match.LastScores[winner].Explosions > 0;
+        default:
+            return true;
     }
 }
 
@@ -81,8 +94,8 @@ std::vector<std::string> BuildStatistics(match::Match& match, double elapsedSeco
 
     std::vector<std::string> out;
     for (int pick = 0; pick < 3; ++pick) {
-        const auto j = static_cast<size_t>(
-            match.Random.Random(static_cast<int32_t>(lists[winner].size())));
+        const auto j =
+            static_cast<size_t>(match.Random.Random(static_cast<int32_t>(lists[winner].size())));
         out.push_back(lists[0][j]);
         out.push_back(lists[1][j]);
         for (auto& list : lists) list.erase(list.begin() + static_cast<std::ptrdiff_t>(j));
@@ -93,8 +106,8 @@ std::vector<std::string> BuildStatistics(match::Match& match, double elapsedSeco
     lists[1 - winner].push_back(LoserTitle(match));
     // Each list holds just the one title, but the pick is still drawn from the shared generator.
     for (int seat = 0; seat < 2; ++seat) {
-        const auto j = static_cast<size_t>(
-            match.Random.Random(static_cast<int32_t>(lists[seat].size())));
+        const auto j =
+            static_cast<size_t>(match.Random.Random(static_cast<int32_t>(lists[seat].size())));
         out.push_back("称号：　" + lists[seat][j]);
     }
     return out;

@@ -30,9 +30,9 @@ struct Facts {
 SeatFacts SeatFactsOf(const match::Match& match, int seat) {
     const match::TPlayer& p = match.Seats[seat];
     const match::TLastScore& ls = match.LastScores[seat];
-    return {p.Kills,         p.FourLineClears, p.SelfKills,   ls.Deaths, ls.Explosions,
-            ls.ForcedDrops,  ls.LivesRestored, ls.ItemsUnused, ls.Clears, p.Lives,
-            p.Score,         p.ThreeLineClears};
+    return {p.Kills,       p.FourLineClears, p.SelfKills,      ls.Deaths,
+            ls.Explosions, ls.ForcedDrops,   ls.LivesRestored, ls.ItemsUnused,
+            ls.Clears,     p.Lives,          p.Score,          p.ThreeLineClears};
 }
 
 Facts FactsOf(const match::Match& match, double elapsed) {
@@ -85,8 +85,8 @@ const std::array<TitleRow, 28> WinnerTable{{
     {"テサロク貴族", [](const Facts& f) { return f.W.S > 0; }},
     {"落としすぎ博士", [](const Facts& f) { return f.W.F > 4 * f.N && f.W.T <= f.N; }},
     {"英雄", [](const Facts& f) { return f.W.F > 3 * f.N && f.W.T <= f.N; }},
-    {"奥義伝承者", [](const Facts& f) { return f.W.D == 0 && f.L.U >= 2; }},           // ours
-    {"伝承候補", [](const Facts& f) { return f.W.D == 0 && f.L.U >= 1; }},             // ours
+    {"奥義伝承者", [](const Facts& f) { return f.W.D == 0 && f.L.U >= 2; }},         // ours
+    {"伝承候補", [](const Facts& f) { return f.W.D == 0 && f.L.U >= 1; }},           // ours
     {"３ライン好き", [](const Facts& f) { return f.W.TR >= 3 && f.W.TR > f.W.T; }},  // ours
     {"テトリス大富豪", [](const Facts& f) { return f.W.TT >= 5; }},
     {"テトリス長者", [](const Facts& f) { return f.W.TT >= 4; }},
