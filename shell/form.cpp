@@ -9,6 +9,7 @@
 #include "shell/computer_menu.h"
 #include "shell/credits.h"
 #include "shell/settings.h"
+#include "shell/effect_host.h"
 #include "shell/key_bindings.h"
 #include "shell/main_menu.h"
 #include "shell/match_events.h"
@@ -22,6 +23,7 @@
 #include "shell/sound_table.h"
 #include "shell/tick_clock.h"
 #include "view/backgrounds.h"
+#include "view/draw_match.h"
 #include "view/title.h"
 
 namespace shell {
@@ -34,6 +36,8 @@ void TForm1::FormCreate() {
     if (g.sound.Initialized()) LoadSoundTable(g.sound, g.screen.programFolder);
     g.events = std::make_unique<ShellMatchEvents>(g);
     g.match.Events = g.events.get();
+    g.effectHost = std::make_unique<ShellEffectHost>(g);
+    g.Effect1 = std::make_unique<view::TEffect1>(g.screen, g.match, *g.effectHost);
     g.Roster = records::LoadRoster(g.DataFolder);
     SetDefaultKeys(g.match.KeyBindings, 0, 0);
     SetDefaultKeys(g.match.KeyBindings, 0, 1);
@@ -87,6 +91,7 @@ void TForm1::RunFrame(int32_t ticks) {
 
 void TForm1::RunTicks(int32_t n) {
     for (int32_t i = 0; i < n; ++i) match::UpdateSeats(g.match);
+    g.RuleTicks += n;
 }
 
 void TForm1::RunPlaybackTicks(int32_t n) {
@@ -128,6 +133,13 @@ void TForm1::RunSceneFrame() {
             break;
         case SceneTitle:
             view::DrawTitleFrame(g.screen, g.OptionFlags());
+            break;
+        case SceneMatch:
+        case SceneQuitQuestion:
+            view::DrawMatchScene(g.screen, g.match, g.Scene);
+            break;
+        case SceneEffect:
+            g.Effect1->StepEffect();
             break;
         case SceneMenuWipe:
             WipeStep(g);

@@ -13,6 +13,7 @@
 #include "records/roster.h"
 #include "shell/management_state.h"
 #include "shell/menu_screen.h"
+#include "view/effects.h"
 #include "view/screen.h"
 
 namespace shell {
@@ -47,12 +48,14 @@ struct Game {
     uint8_t PlaybackSpeed = 0;  // 0 normal, 1 +2 ticks a frame, 2 +30 ticks a frame
     std::string DataFolder;     // where options, roster, records and replays are written
     int64_t TotalTicks = 0;     // every tick granted since start, for summaries
+    int64_t RuleTicks = 0;      // every rules update run since start, the game's own clock
 
     match::UnlockProgress Progress;  // against the computer opponent, kept in "Option.dat"
     records::PlayerRoster Roster;
-    std::string EffectText;  // the unlock announcement the result screen shows, or empty
 
     std::unique_ptr<match::MatchEvents> events;  // what the rules report goes here
+    std::unique_ptr<view::EffectHost> effectHost;
+    std::unique_ptr<view::TEffect1> Effect1;  // the intro and result effects
 
     TMenuScreen MenuScreen{*this};  // draws and drives every menu
     // Exists while the player-management screens stand.

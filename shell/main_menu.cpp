@@ -29,17 +29,7 @@ void OpenMainMenu(Game& g, int cursor, bool withMusic) {
 
 void BeginMatch(Game& g) {
     g.Scene = SceneMatch;
-    // The VS card and the tile effect are to lead into the match from here; until they do, play
-    // begins at once on the match background.
-    g.ScreenState.reset();
-    match::StartMatch(g.match);
-    const uint8_t options = g.OptionFlags();
-    view::LoadBackground(g.screen, view::MatchBackground(options), g.screen.screenBackground,
-                         options);
-    view::LoadBackground(g.screen, view::BackgroundWell, g.screen.wellBackground, options);
-    g.Back().Draw(0, 0, {0, 0, 640, 480}, g.screen.screenBackground, false);
-    g.match.DrawInfo.fullRedraw = 1;
-    g.Scene = SceneMatch;
+    g.Effect1->PlayMatchIntro();
 }
 
 void EndProgram(Game& g) {

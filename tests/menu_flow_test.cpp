@@ -52,7 +52,7 @@ TEST(MainMenu, CursorWrapsBetweenTheFirstAndLastItem) {
 
 TEST(MainMenu, ItemsOpenTheirScenesAndEscapeEndsTheProgram) {
     const std::pair<int, uint8_t> cases[] = {{ItemPlayerSelect, ScenePlayerSelect},
-                                             {ItemStartMatch, SceneMatch},
+                                             {ItemStartMatch, SceneEffect},  // the VS card leads in
                                              {ItemPlayerManagement, ScenePlayerManagement},
                                              {ItemOptions, SceneOptions},
                                              {ItemRecords, SceneMainMenu}};
@@ -257,7 +257,7 @@ TEST(PlayerManagement, NamesStopAtTenShiftJisBytes) {
 
 TEST(PlayerManagement, AFullRosterRefusesRegistration) {
     MenuFixture f;
-    for (int i = 3; i < records::RosterSlots; ++i) f.game.Roster[i] = "p" + std::to_string(i);
+    for (int i = 3; i < records::RosterSlots; ++i) f.game.Roster[i] = std::to_string(i) + "p";
     OpenPlayerManagement(f.game);
     f.Key(Enter);
     EXPECT_EQ(f.Menu().Prompt, "ごめんな！登録は16人までやねん");

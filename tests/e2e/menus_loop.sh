@@ -21,6 +21,9 @@ expect-scene 0
 # cursor on "試合開始"
 key Enter
 wait 5
+expect-scene 17
+# the VS card flies in and breaks out into the match
+wait 170
 expect-scene 5
 key Escape
 wait 1
