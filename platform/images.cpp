@@ -72,7 +72,15 @@ void DrawPatternAlpha(const ImageItem& item, Surface& dest, Rect destRect, int p
                       int alpha) {
     if (!HasPattern(item, patternIndex) || destRect.Width() <= 0 || destRect.Height() <= 0) return;
     alpha = std::clamp(alpha, 0, 255);
+    if (alpha == 0) return;
     const Rect pattern = PatternRect(item, patternIndex);
+    // Fully opaque and unscaled it is a plain transparent blit: the title shows its logo so
+    // every frame once the fade-in is over.
+    if (alpha == 255 && destRect.Width() == pattern.Width() &&
+        destRect.Height() == pattern.Height()) {
+        dest.Draw(destRect.left, destRect.top, pattern, item.Picture, true);
+        return;
+    }
     const uint16_t key = item.Picture.TransparentColor;
     const int top = std::max(destRect.top, 0), bottom = std::min(destRect.bottom, dest.Height());
     const int left = std::max(destRect.left, 0), right = std::min(destRect.right, dest.Width());

@@ -93,10 +93,13 @@ void SdlDisplay::ShowWindowed() {
 void SdlDisplay::Flip() {
     if (!initialized_ || back_.Width() != kWidth || back_.Height() != kHeight) return;
     const size_t pixels = static_cast<size_t>(kWidth) * kHeight;
+    const platform::Surface& back = back_;
+    if (!stale_ && back.Version() == presentedVersion_) return;
+    presentedVersion_ = back.Version();
     if (!stale_ && presented_.size() == pixels &&
-        std::equal(presented_.begin(), presented_.end(), back_.Row(0)))
+        std::equal(presented_.begin(), presented_.end(), back.Row(0)))
         return;
-    presented_.assign(back_.Row(0), back_.Row(0) + pixels);
+    presented_.assign(back.Row(0), back.Row(0) + pixels);
     Present();
 }
 

@@ -45,6 +45,7 @@ private:
     // What the window shows now. A flip of an unchanged picture (the title after its fade-in, a
     // standing menu, most match frames) costs one comparison instead of a scaled present.
     std::vector<uint16_t> presented_;
+    uint64_t presentedVersion_ = 0;
     bool stale_ = true;
 };
 

@@ -13,16 +13,19 @@ uint16_t ColorMatch(uint32_t bgr) {
 }
 
 void Surface::SetSize(int width, int height) {
+    Touch();
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     pixels_.assign(static_cast<size_t>(width_) * height_, 0);
 }
 
 void Surface::Fill(uint16_t pixel) {
+    Touch();
     std::fill(pixels_.begin(), pixels_.end(), pixel);
 }
 
 void Surface::FillRect(Rect r, uint16_t pixel) {
+    Touch();
     r.left = std::max(r.left, 0);
     r.top = std::max(r.top, 0);
     r.right = std::min(r.right, width_);
@@ -67,8 +70,8 @@ void Surface::Draw(int x, int y, Rect src, const Surface& source, bool transpare
             std::memcpy(to, from, static_cast<size_t>(w) * sizeof(uint16_t));
             continue;
         }
-        for (int i = 0; i < w; ++i)
-            if (from[i] != key) to[i] = from[i];
+        // Written without a branch so the compiler can do it many pixels at a time.
+        for (int i = 0; i < w; ++i) to[i] = from[i] != key ? from[i] : to[i];
     }
 }
 

@@ -30,8 +30,14 @@ public:
     bool Restore() { return true; }
 
     uint16_t Pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
-    void SetPixel(int x, int y, uint16_t p) { pixels_[static_cast<size_t>(y) * width_ + x] = p; }
-    uint16_t* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    void SetPixel(int x, int y, uint16_t p) {
+        Touch();
+        pixels_[static_cast<size_t>(y) * width_ + x] = p;
+    }
+    uint16_t* Row(int y) {
+        Touch();
+        return pixels_.data() + static_cast<size_t>(y) * width_;
+    }
     const uint16_t* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
 
     // Pixels of this colour are skipped when the surface is the source of a transparent blit.
@@ -46,7 +52,14 @@ public:
     // and false is returned.
     bool LoadFromFile(const std::string& path);
 
+    // Changes whenever the pixels may have changed, never repeating across surfaces: equal
+    // versions mean equal pixels, so a caller can skip redrawing or presenting a known picture.
+    uint64_t Version() const { return version_; }
+
 private:
+    void Touch() { version_ = ++lastVersion_; }
+    static inline uint64_t lastVersion_ = 0;
+    uint64_t version_ = 0;
     int width_ = 0, height_ = 0;
     std::vector<uint16_t> pixels_;
 };

@@ -51,7 +51,8 @@ void LoadBackground(Screen& screen, int number, platform::Surface& target, uint8
     }
     const std::optional<platform::Surface>& picture = CachedPicture(screen, number);
     if (!picture) return;
-    target.SetSize(picture->Width(), picture->Height());
+    if (target.Width() != picture->Width() || target.Height() != picture->Height())
+        target.SetSize(picture->Width(), picture->Height());
     target.Draw(0, 0, *picture, false);
 }
 

@@ -25,6 +25,7 @@ struct Screen {
     platform::Surface screenBackground{640, 480};
     platform::Surface wellBackground{640, 480};
     int32_t TitleAlpha = 0;  // the logo's fade-in, set once at start-up and never reset
+    uint64_t titleShownVersion = 0;  // the back surface as the last title frame left it
     // Background pictures decoded on first use; a frame never touches the disk. An empty entry
     // is a picture whose file is missing.
     std::array<std::optional<std::optional<platform::Surface>>, 6> pictures;
