@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/integer_scaler.h"
+
 namespace platform {
 
 namespace {
@@ -33,29 +35,16 @@ SdlDisplay::~SdlDisplay() {
 }
 
 void SdlDisplay::CreateWindow() {
-    // Nearest neighbour, so the scaled picture stays as sharp as the 640×480 one.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    // A 640×480 picture needs no 3D driver: the software renderer scales it on the processor and
-    // keeps the game small, where a software OpenGL driver alone would take tens of megabytes.
-    // SDL_RENDER_DRIVER in the environment still picks another renderer.
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    // The picture is scaled on the processor into the window's own framebuffer: a 640×480 game
+    // needs no 3D driver, and a software one alone would take tens of megabytes.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     const Uint32 mode = fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     window_ = SDL_CreateWindow("Tessarok X", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
                                kHeight, mode);
     if (!window_) Fail("SDL window");
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) Fail("SDL renderer");
-    SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
-    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
-                                 kWidth, kHeight);
-    if (!texture_) Fail("SDL texture");
 }
 
 void SdlDisplay::Release() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -92,29 +81,62 @@ void SdlDisplay::ShowWindowed() {
 
 void SdlDisplay::Flip() {
     if (!initialized_ || back_.Width() != kWidth || back_.Height() != kHeight) return;
-    const size_t pixels = static_cast<size_t>(kWidth) * kHeight;
-    const platform::Surface& back = back_;
+    const Surface& back = back_;
     if (!stale_ && back.Version() == presentedVersion_) return;
     presentedVersion_ = back.Version();
-    if (!stale_ && presented_.size() == pixels &&
-        std::equal(presented_.begin(), presented_.end(), back.Row(0)))
-        return;
-    presented_.assign(back.Row(0), back.Row(0) + pixels);
-    Present();
+    // Only the band of rows that changed is scaled and sent: a falling piece costs a few rows.
+    int first = 0, last = kHeight;
+    if (!stale_) {
+        const auto same = [&](int y) {
+            return std::equal(back.Row(y), back.Row(y) + kWidth, presented_.Row(y));
+        };
+        while (first < kHeight && same(first)) ++first;
+        if (first == kHeight) return;
+        while (same(last - 1)) --last;
+    }
+    presented_.Draw(0, first, {0, first, kWidth, last}, back, false);
+    Present(first, last);
 }
 
 void SdlDisplay::Invalidate() {
     stale_ = true;
-    if (initialized_ && presented_.size() == static_cast<size_t>(kWidth) * kHeight) Present();
+    if (initialized_ && presented_.Width() == kWidth) Present(0, kHeight);
 }
 
-void SdlDisplay::Present() {
+void SdlDisplay::Present(int first, int last) {
+    SDL_Surface* frame = SDL_GetWindowSurface(window_);
+    if (!frame || frame->format->BytesPerPixel != 4) return;
+    if (paletteFormat_ != frame->format->format) BuildPalette(frame->format);
+    const FrameLayout layout = FitPicture(frame->w, frame->h, kWidth, kHeight);
+    const bool whole = stale_;
+    if (SDL_MUSTLOCK(frame)) SDL_LockSurface(frame);
+    if (whole) {
+        SDL_FillRect(frame, nullptr, SDL_MapRGB(frame->format, 0, 0, 0));
+        first = 0;
+        last = kHeight;
+    }
+    ScaleRows(presented_, first, last, static_cast<uint32_t*>(frame->pixels), frame->pitch / 4,
+              layout, palette_);
+    if (SDL_MUSTLOCK(frame)) SDL_UnlockSurface(frame);
+    if (whole) {
+        SDL_UpdateWindowSurface(window_);
+    } else {
+        const SDL_Rect band{layout.left, layout.top + first * layout.scale, kWidth * layout.scale,
+                            (last - first) * layout.scale};
+        SDL_UpdateWindowSurfaceRects(window_, &band, 1);
+    }
     stale_ = false;
-    SDL_UpdateTexture(texture_, nullptr, presented_.data(), kWidth * static_cast<int>(sizeof(uint16_t)));
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+}
+
+void SdlDisplay::BuildPalette(const SDL_PixelFormat* format) {
+    palette_.resize(65536);
+    for (uint32_t v = 0; v < 65536; ++v) {
+        const Uint8 r = static_cast<Uint8>(((v >> 11) & 31) * 255 / 31);
+        const Uint8 g = static_cast<Uint8>(((v >> 5) & 63) * 255 / 63);
+        const Uint8 b = static_cast<Uint8>((v & 31) * 255 / 31);
+        palette_[v] = SDL_MapRGB(format, r, g, b);
+    }
+    paletteFormat_ = format->format;
 }
 
 }  // namespace platform

@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/integer_scaler.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_PixelFormat;
 
 namespace platform {
 
@@ -29,7 +29,8 @@ public:
     void Invalidate();
 
 private:
-    void Present();
+    void Present(int firstRow, int lastRow);
+    void BuildPalette(const SDL_PixelFormat* format);
     void CreateWindow();
     void Release();
     void ShowFullScreen();
@@ -40,12 +41,12 @@ private:
     bool placementRemembered_ = false;
     int windowX_ = 0, windowY_ = 0;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
     // What the window shows now. A flip of an unchanged picture (the title after its fade-in, a
-    // standing menu, most match frames) costs one comparison instead of a scaled present.
-    std::vector<uint16_t> presented_;
+    // standing menu, most match frames) costs a version check instead of a scaled present.
+    Surface presented_{640, 480};
     uint64_t presentedVersion_ = 0;
+    Palette565 palette_;
+    uint32_t paletteFormat_ = 0;
     bool stale_ = true;
 };
 
