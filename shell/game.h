@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "ai/duvor.h"
 #include "match/match.h"
 #include "platform/random.h"
 #include "platform/sound.h"
@@ -49,6 +50,7 @@ struct Game {
     bool ProUnlocked = false;
 
     std::unique_ptr<match::MatchEvents> events;  // what the rules report goes here
+    std::unique_ptr<ai::TDuvor> computer;        // the planners of computer-played seats
 
     uint8_t OptionFlags() const { return match.OptionFlags; }
     platform::Surface& Back() { return screen.Back(); }

@@ -1,0 +1,173 @@
+#include "ai/tai.h"
+#include "match/motion.h"
+#include "match/penalties.h"
+#include "match/pieces.h"
+
+// Steering: once per action step one key of the seat's own bindings goes into PendingKey, as a
+// player's key press would arrive. A move key is written before the move is tested, so a blocked
+// move still spends its key.
+namespace ai {
+
+using match::Match;
+using match::TPlayer;
+
+namespace {
+
+enum PathMove : uint8_t { PathRight = 0, PathLeft = 1, PathTurn = 2, PathDrop = 3 };
+
+void Press(Match& m, int seat, int action) {
+    m.Seats[seat].PendingKey = m.KeyBindings[action][seat];
+}
+
+// Whether the seat's piece fits with its box at (column, row) in `rotation`, by the same rule as
+// the seat's own moves.
+bool FitsAt(const TPlayer& p, int rotation, int column, int row) {
+    if (!p.PieceCells) return false;
+    for (const match::PieceCell& cell : p.PieceCells->rotations[rotation & 3]) {
+        const int c = column + cell.dx, r = row + cell.dy;
+        if (c < 1 || c > p.WellWidth || r < 1 || r > 23) return false;
+        if (p.Solid[c][r] == 1) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void TAI::ActionStep(Match& m, int seat) {
+    TPlayer& p = m.Seats[seat];
+    if (waitTicks > 0) {
+        --waitTicks;
+        return;
+    }
+    if (planReady && !queuedKeys.empty()) {
+        p.PendingKey = queuedKeys.front();
+        queuedKeys.erase(queuedKeys.begin());
+        if (queuedKeys.empty()) ResetPlan();
+        return;
+    }
+    if (planReady && pathMode) {
+        FollowPath(m, seat);
+        return;
+    }
+    const bool resting = p.Gokyukei->Active;
+    if (dropOnArrival) {
+        Press(m, seat, match::ActionHardDrop);
+        dropOnArrival = 0;
+    }
+    if (targetRotation != p.PieceRot) {
+        // Resting, the turn key is refused; the opponent does not turn the piece behind the
+        // penalty's back either, but plans again for the rotation it has.
+        if (resting) {
+            ResetPlan();
+            return;
+        }
+        if (match::TurnPiece(m, seat)) return;
+    }
+    if (targetColumn == p.PieceX) {
+        if (resting) {
+            Press(m, seat, match::ActionSoftDrop);
+        } else if (planReady) {
+            Press(m, seat, match::ActionHardDrop);
+            ResetPlan();
+        }
+        return;
+    }
+    if (planReady && reachMin[p.PieceRot & 3] >= reachMax[p.PieceRot & 3]) {
+        Press(m, seat, match::ActionHardDrop);
+        ResetPlan();
+        return;
+    }
+    const int dx = targetColumn > p.PieceX ? 1 : -1;
+    Press(m, seat, dx > 0 ? match::ActionRight : match::ActionLeft);
+    if (match::PieceFits(m, seat, dx, 0)) {
+        if (p.PieceX + dx == targetColumn) dropOnArrival = 1;
+        return;
+    }
+    if (!planReady || pathMode) return;
+    if (!PathSearch(m, seat)) {
+        Press(m, seat, match::ActionHardDrop);
+        ResetPlan();
+    }
+}
+
+// A depth-first search over (column, rotation) at the piece's row for a way round whatever blocks
+// the direct approach. Every place the piece fits widens the reach of its rotation, so the next
+// plan keeps to columns the piece can get to. Moves are recorded innermost first.
+bool TAI::PathSearch(Match& m, int seat) {
+    const TPlayer& p = m.Seats[seat];
+    visited = {};
+    path.clear();
+    for (int r = 0; r < 4; ++r) reachMin[r] = reachMax[r] = p.PieceX;
+
+    auto visit = [&](auto& self, int column, int rotation, PathMove move) -> bool {
+        if (column < -3 || column > 10) return false;
+        uint8_t& seen = visited[column + 3][rotation];
+        if (seen) return false;
+        seen = 1;
+        if (!FitsAt(p, rotation, column, p.PieceY)) return false;
+        if (move == PathRight && column > reachMax[rotation]) reachMax[rotation] = column;
+        if (move == PathLeft && column < reachMin[rotation]) reachMin[rotation] = column;
+        if (column == targetColumn && rotation == targetRotation) {
+            path.push_back(PathDrop);
+            return true;
+        }
+        if (self(self, column, (rotation + 1) & 3, PathTurn)) {
+            path.push_back(PathTurn);
+            return true;
+        }
+        if (self(self, column + 1, rotation, PathRight)) {
+            path.push_back(PathRight);
+            return true;
+        }
+        if (self(self, column - 1, rotation, PathLeft)) {
+            path.push_back(PathLeft);
+            return true;
+        }
+        return false;
+    };
+    const PathMove first = p.PieceX < targetColumn ? PathRight : PathLeft;
+    const int column = p.PieceX + (first == PathRight ? 1 : -1);
+    if (!visit(visit, column, p.PieceRot & 3, first)) return false;
+    path.push_back(first);
+    pathMode = 1;
+    return true;
+}
+
+void TAI::FollowPath(Match& m, int seat) {
+    if (path.empty()) {
+        ResetPlan();
+        return;
+    }
+    const uint8_t move = path.back();
+    path.pop_back();
+    switch (move) {
+        case PathRight:
+            Press(m, seat, match::ActionRight);
+            break;
+        case PathLeft:
+            Press(m, seat, match::ActionLeft);
+            break;
+        case PathTurn:
+            Press(m, seat, match::ActionTurn);
+            break;
+        default:
+            Press(m, seat, match::ActionHardDrop);
+            ResetPlan();
+            pathMode = 0;
+            path.clear();
+            ResetReach(m, seat, m.Seats[seat].PieceKind);
+            break;
+    }
+}
+
+// The wall-bounded span of box columns for each rotation of `kind`.
+void TAI::ResetReach(const Match& m, int seat, int kind) {
+    const int W = m.Seats[seat].WellWidth;
+    for (int r = 0; r < 4; ++r) {
+        const TShape& shape = shapes[kind >= 0 && kind < match::PieceKinds ? kind : 0][r];
+        reachMin[r] = 1 - shape.leftOffset;
+        reachMax[r] = W - shape.width - shape.leftOffset + 1;
+    }
+}
+
+}  // namespace ai
