@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ai/tai.h"
 #include "match/motion.h"
 #include "match/penalties.h"
@@ -90,47 +92,60 @@ void TAI::ActionStep(Match& m, int seat) {
     }
 }
 
-// A depth-first search over (column, rotation) at the piece's row for a way round whatever blocks
-// the direct approach. Every place the piece fits widens the reach of its rotation, so the next
-// plan keeps to columns the piece can get to. Moves are recorded innermost first.
+// A breadth-first search over (column, rotation) at the piece's row for a way round whatever
+// blocks the direct approach, so the way found is the shortest: each place tries the step towards
+// the target, then a turn, then the step away. It starts from where the piece is: the direct step
+// was just found blocked, so a search that began with that step could never succeed. Every place
+// the piece fits widens the reach of its rotation, so a later plan keeps to columns the piece can
+// get to. The moves are stored last first, as Follow path takes them from the end.
 bool TAI::PathSearch(Match& m, int seat) {
     const TPlayer& p = m.Seats[seat];
     visited = {};
     path.clear();
     for (int r = 0; r < 4; ++r) reachMin[r] = reachMax[r] = p.PieceX;
+    if (p.PieceX < -3 || p.PieceX > 10) return false;
 
-    auto visit = [&](auto& self, int column, int rotation, PathMove move) -> bool {
-        if (column < -3 || column > 10) return false;
-        uint8_t& seen = visited[column + 3][rotation];
-        if (seen) return false;
-        seen = 1;
-        if (!FitsAt(p, rotation, column, p.PieceY)) return false;
-        if (move == PathRight && column > reachMax[rotation]) reachMax[rotation] = column;
-        if (move == PathLeft && column < reachMin[rotation]) reachMin[rotation] = column;
-        if (column == targetColumn && rotation == targetRotation) {
-            path.push_back(PathDrop);
-            return true;
-        }
-        if (self(self, column, (rotation + 1) & 3, PathTurn)) {
-            path.push_back(PathTurn);
-            return true;
-        }
-        if (self(self, column + 1, rotation, PathRight)) {
-            path.push_back(PathRight);
-            return true;
-        }
-        if (self(self, column - 1, rotation, PathLeft)) {
-            path.push_back(PathLeft);
-            return true;
-        }
-        return false;
+    struct Place {
+        int8_t column, rotation;
     };
-    const PathMove first = p.PieceX < targetColumn ? PathRight : PathLeft;
-    const int column = p.PieceX + (first == PathRight ? 1 : -1);
-    if (!visit(visit, column, p.PieceRot & 3, first)) return false;
-    path.push_back(first);
-    pathMode = 1;
-    return true;
+    std::array<Place, 14 * 4> queue{};
+    std::array<std::array<Place, 4>, 14> from{};      // the place each one was reached from
+    std::array<std::array<uint8_t, 4>, 14> moveTo{};  // and by which move
+    int head = 0, tail = 0;
+    const int8_t toward = targetColumn > p.PieceX ? 1 : -1;
+    const uint8_t towardMove = toward > 0 ? PathRight : PathLeft;
+    const uint8_t awayMove = toward > 0 ? PathLeft : PathRight;
+    visited[p.PieceX + 3][p.PieceRot & 3] = 1;
+    queue[tail++] = {static_cast<int8_t>(p.PieceX), static_cast<int8_t>(p.PieceRot & 3)};
+    while (head < tail) {
+        const Place at = queue[head++];
+        if (at.column == targetColumn && at.rotation == targetRotation) {
+            path.push_back(PathDrop);
+            for (Place q = at; q.column != p.PieceX || q.rotation != (p.PieceRot & 3);
+                 q = from[q.column + 3][q.rotation])
+                path.push_back(moveTo[q.column + 3][q.rotation]);
+            pathMode = 1;
+            return true;
+        }
+        const Place next[3] = {{static_cast<int8_t>(at.column + toward), at.rotation},
+                               {at.column, static_cast<int8_t>((at.rotation + 1) & 3)},
+                               {static_cast<int8_t>(at.column - toward), at.rotation}};
+        const uint8_t moves[3] = {towardMove, PathTurn, awayMove};
+        for (int i = 0; i < 3; ++i) {
+            const Place q = next[i];
+            if (q.column < -3 || q.column > 10) continue;
+            uint8_t& seen = visited[q.column + 3][q.rotation];
+            if (seen) continue;
+            seen = 1;
+            if (!FitsAt(p, q.rotation, q.column, p.PieceY)) continue;
+            reachMin[q.rotation] = std::min<int32_t>(reachMin[q.rotation], q.column);
+            reachMax[q.rotation] = std::max<int32_t>(reachMax[q.rotation], q.column);
+            from[q.column + 3][q.rotation] = at;
+            moveTo[q.column + 3][q.rotation] = moves[i];
+            queue[tail++] = q;
+        }
+    }
+    return false;
 }
 
 void TAI::FollowPath(Match& m, int seat) {
