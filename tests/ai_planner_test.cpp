@@ -155,3 +155,28 @@ TEST(DuvorEvaluation, SecondDeepPitCostsInTheLookAheadToo) {
     };
     EXPECT_EQ(costOfBarInColumn8(true) - costOfBarInColumn8(false), 100);
 }
+
+// A target in a rotation that looks the same as one fewer turns away is steered to the nearer one:
+// no turns that change nothing on screen.
+TEST(DuvorTarget, SameLookingPoseNeedsNoExtraTurns) {
+    struct Case {
+        int kind, pieceRot, targetColumn, targetRot, column, rot;
+    };
+    const Case cases[] = {
+        {6, 2, 5, 0, 5, 2},  // the square looks the same in every rotation
+        {0, 3, 4, 1, 4, 3},  // the upright bar in rotations 1 and 3
+        {8, 1, 5, 0, 5, 1},  // the single block: box column 0 in rotations 0 and 1
+        {8, 2, 5, 0, 2, 2},  // … and box column 3 in rotation 2
+        {1, 3, 4, 1, 4, 1},  // the T differs in every rotation
+    };
+    for (const Case& c : cases) {
+        DuvorFixture f(3);
+        PlacePiece(f.Match, 0, c.kind, c.pieceRot, 3, 4);
+        f.AI.ResetReach(f.Match, 0, c.kind);
+        f.AI.finalists.push_back({c.targetColumn, c.targetRot, 0, 0, 0});
+        f.AI.ChooseTarget(f.Match, 0);
+        EXPECT_EQ((std::array<int, 2>{f.AI.targetColumn, f.AI.targetRotation}),
+                  (std::array<int, 2>{c.column, c.rot}))
+            << "kind " << c.kind;
+    }
+}
