@@ -52,8 +52,14 @@ void TDuvor::Disturb(match::Match& m, int seat) {
     if (TAI* ai = Of(m, seat)) ai->Disturb(m);
 }
 
+// The menus only mark a seat computer-played and pick its strength; its TAI is made here, at the
+// start of the match, whenever the seat has none yet or one of another strength.
 void TDuvor::StartMatch(match::Match& m, int seat) {
-    if (TAI* ai = Of(m, seat)) ai->StartMatch(m, seat);
+    const match::TPlayer& p = m.Seats[seat];
+    TAI* ai = Of(m, seat);
+    if (!ai || ai != ais_[seat].get() || ai->level != p.ComputerLevel)
+        ai = &Seat(m, seat, p.ComputerLevel);
+    ai->StartMatch(m, seat);
 }
 
 void TDuvor::StartLife(match::Match& m, int seat) {

@@ -1,14 +1,20 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "ai/duvor.h"
+#include "match/flow.h"
 #include "match/match.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
+#include "records/roster.h"
+#include "shell/management_state.h"
+#include "shell/menu_screen.h"
+#include "view/effects.h"
 #include "view/screen.h"
 
 namespace shell {
@@ -43,14 +49,27 @@ struct Game {
     uint8_t PlaybackSpeed = 0;  // 0 normal, 1 +2 ticks a frame, 2 +30 ticks a frame
     std::string DataFolder;     // where options, roster, records and replays are written
     int64_t TotalTicks = 0;     // every tick granted since start, for summaries
+    int64_t RuleTicks = 0;      // every rules update run since start, the game's own clock
 
-    // Progress against the computer opponent, kept in "Option.dat".
-    int32_t ProStreak = 0;
-    bool AngryUnlocked = false;
-    bool ProUnlocked = false;
+    match::UnlockProgress Progress;  // against the computer opponent, kept in "Option.dat"
+    records::PlayerRoster Roster;
 
     std::unique_ptr<match::MatchEvents> events;  // what the rules report goes here
     std::unique_ptr<ai::TDuvor> computer;        // the planners of computer-played seats
+    std::unique_ptr<view::EffectHost> effectHost;
+    std::unique_ptr<view::TEffect1> Effect1;  // the intro and result effects
+
+    TMenuScreen MenuScreen{*this};  // draws and drives every menu
+    // Exists while the player-management screens stand.
+    std::unique_ptr<PlayerManagementState> Management;
+    TNameBox NameBox;  // the name-entry box, hidden unless a player is being registered
+
+    // Asks the application to end ("テサロクや～めた", Escape in the main menu). Headless runs
+    // leave it empty and only read Terminated.
+    std::function<void()> Terminate;
+    bool Terminated = false;
+    // Switches the input method (text input) on and off; empty where there is none.
+    std::function<void(bool)> TextInput;
 
     uint8_t OptionFlags() const { return match.OptionFlags; }
     platform::Surface& Back() { return screen.Back(); }

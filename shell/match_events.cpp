@@ -1,24 +1,40 @@
 #include "shell/match_events.h"
 
 #include "shell/match_scenes.h"
+#include "records/match_results.h"
 #include "shell/scenes.h"
+#include "view/name_width.h"
+#include "shell/settings.h"
+#include "shell/sound_table.h"
 
 namespace shell {
 
-void ShellMatchEvents::PlaySound(std::string_view /*name*/) {}
-void ShellMatchEvents::StopSound(std::string_view /*name*/) {}
-void ShellMatchEvents::StopAllSounds() {}
+void ShellMatchEvents::PlaySound(std::string_view name) {
+    PlaySoundByName(g.sound, g.OptionFlags(), name);
+}
+
+void ShellMatchEvents::StopSound(std::string_view name) {
+    StopSoundByName(g.sound, g.OptionFlags(), name);
+}
+
+void ShellMatchEvents::StopAllSounds() { shell::StopAllSounds(g.sound); }
 
 void ShellMatchEvents::ShowPausePicture() { shell::ShowPausePicture(g); }
 
-// The result screen comes with the match's effects; until then game set stands as the result.
-void ShellMatchEvents::GameSet() { g.Scene = SceneResult; }
+// Both players' records first, then the computer opponent's unlocks, then the result card.
+void ShellMatchEvents::GameSet() {
+    records::RecordMatchResults(g.DataFolder, g.match, g.ReplayPlayback);
+    const match::UnlockOutcome unlocked = match::ApplyUnlocks(g.match, g.Progress);
+    if (unlocked.saveOptions) SaveSettings(g);
+    g.Effect1->announcement = unlocked.message;
+    g.Effect1->ShowResult();
+}
 
 void ShellMatchEvents::Freeze() { g.Scene = SceneFrozen; }
 
 // Seat 1's name is right-aligned under the second arrangement, measured in the HUD's face.
 int ShellMatchEvents::NameTextWidth(std::string_view name) {
-    return g.screen.text.TextWidth(name, {"ＭＳ Ｐ明朝", 16, 0x00FFFF});
+    return view::NameTextWidth(g.screen, name);
 }
 
 }  // namespace shell

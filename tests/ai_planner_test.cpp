@@ -180,3 +180,17 @@ TEST(DuvorTarget, SameLookingPoseNeedsNoExtraTurns) {
             << "kind " << c.kind;
     }
 }
+
+// The menus only mark a seat computer-played and set its strength; the match start gives it a
+// planner of that strength.
+TEST(DuvorSeat, MatchStartGivesAMarkedSeatItsPlanner) {
+    DuvorFixture f(0);
+    TPlayer& p = f.Seat(1);
+    p.Computer = true;
+    p.ComputerLevel = 2;
+    StartMatch(f.Match);
+    ASSERT_NE(p.AI, nullptr);
+    EXPECT_EQ(p.AI->level, 2);
+    EXPECT_EQ(p.AI->period, 15);
+    EXPECT_EQ(p.AI->enabled, 1);
+}
