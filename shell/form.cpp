@@ -36,6 +36,8 @@ void TForm1::FormCreate() {
     if (g.sound.Initialized()) LoadSoundTable(g.sound, g.screen.programFolder);
     g.events = std::make_unique<ShellMatchEvents>(g);
     g.match.Events = g.events.get();
+    g.computer = std::make_unique<ai::TDuvor>();
+    g.match.Computer = g.computer.get();
     g.effectHost = std::make_unique<ShellEffectHost>(g);
     g.Effect1 = std::make_unique<view::TEffect1>(g.screen, g.match, *g.effectHost);
     g.Roster = records::LoadRoster(g.DataFolder);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "ai/duvor.h"
 #include "match/flow.h"
 #include "match/match.h"
 #include "platform/random.h"
@@ -54,6 +55,7 @@ struct Game {
     records::PlayerRoster Roster;
 
     std::unique_ptr<match::MatchEvents> events;  // what the rules report goes here
+    std::unique_ptr<ai::TDuvor> computer;        // the planners of computer-played seats
     std::unique_ptr<view::EffectHost> effectHost;
     std::unique_ptr<view::TEffect1> Effect1;  // the intro and result effects
 
