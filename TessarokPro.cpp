@@ -10,6 +10,7 @@
 #include "platform/images.h"
 #include "platform/sdl_platform.h"
 #include "platform/text.h"
+#include "records/replay.h"
 #include "shell/command_line.h"
 #include "shell/form.h"
 #include "shell/headless_match.h"
@@ -21,7 +22,9 @@ constexpr const char* Usage =
     "usage: tessarok [--window] [--data DIR]\n"
     "       tessarok --headless --script FILE [--data DIR]\n"
     "       tessarok --headless --match P0 P1 [--seed S] [--lives N] [--options HEX]"
-    " [--max-ticks T] [--data DIR]\n";
+    " [--max-ticks T] [--record FILE] [--data DIR]\n"
+    "       tessarok --headless --replay FILE [--options HEX] [--max-ticks T] [--data DIR]\n"
+    "       tessarok --replay FILE [--window] [--data DIR]\n";
 
 void ReportFatal(const std::string& message, bool headless) {
     std::cerr << "tessarok: " << message << "\n";
@@ -61,8 +64,7 @@ int RunHeadless(const shell::CommandLine& cl, const platform::ImageList& images,
     }
     if (!cl.matchPlayers.empty())
         return shell::RunHeadlessMatch(instance.form, cl, std::cout, std::cerr);
-    std::cerr << "tessarok: headless replays are not available yet\n";
-    return 2;
+    return shell::RunHeadlessReplay(instance.form, cl, std::cout, std::cerr);
 }
 
 int RunWindowed(const shell::CommandLine& cl, const platform::ImageList& images,
@@ -76,6 +78,13 @@ int RunWindowed(const shell::CommandLine& cl, const platform::ImageList& images,
         return 1;
     }
     GameInstance instance(*sdl.display, *sdl.sound, images, text, programFolder, dataFolder);
+    if (!cl.replay.empty()) {
+        const std::string refusal = records::PlayReplayFile(instance.game, cl.replay);
+        if (!refusal.empty()) {
+            ReportFatal(refusal, false);
+            return 1;
+        }
+    }
     sdl.application->Run(instance.form);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "match/penalties.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
+#include "records/replay.h"
 #include "shell/key_bindings.h"
 #include "shell/main_menu.h"
 #include "shell/match_events.h"
@@ -16,6 +17,13 @@
 #include "view/title.h"
 
 namespace shell {
+
+namespace {
+
+// Ten minutes of match per frame at most.
+constexpr int32_t SkipTicksPerFrame = 36000;
+
+}  // namespace
 
 void TForm1::FormCreate() {
     const platform::TimeOfDay now = platform::LocalTimeOfDay();
@@ -63,17 +71,29 @@ void TForm1::RunFrame(int32_t ticks) {
     if (g.Scene != SceneMatch) DispatchMenuKey();
 }
 
+void MatchTick(Game& g) {
+    if (g.ReplayPlayback) records::ReplayTick(g);
+    match::UpdateSeats(g.match);
+}
+
 void TForm1::RunTicks(int32_t n) {
-    for (int32_t i = 0; i < n; ++i) match::UpdateSeats(g.match);
+    for (int32_t i = 0; i < n; ++i) MatchTick(g);
 }
 
 void TForm1::RunPlaybackTicks(int32_t n) {
     if (g.PlaybackSpeed == 1) n += 2;
     if (g.PlaybackSpeed == 2) n += 30;
     RunTicks(n);
-    // The skip runs at full speed until a life changes, and gives up when the match stops
-    // standing in scene 5, so a replay that ends first cannot hang it.
-    while (g.PlaybackSkip && g.Scene == SceneMatch) {
+    // The skip runs at full speed until a life changes. It also gives up when the match leaves
+    // scene 5 or, with only people seated, when the file has no key left to give (the seats
+    // would merely wait for their wells to fill). A frame runs at most SkipTicksPerFrame of it,
+    // so the window stays answerable; the rest follows in the next frames.
+    for (int32_t i = 0; g.PlaybackSkip && g.Scene == SceneMatch; ++i) {
+        bool computerSeated = false;
+        for (int seat = 0; seat <= g.match.LastSeat; ++seat)
+            computerSeated = computerSeated || g.match.Seats[seat].Computer;
+        if (!computerSeated && records::ReplayInputExhausted(g)) break;
+        if (i == SkipTicksPerFrame) return;
         std::array<int32_t, 2> lives{};
         for (int seat = 0; seat <= g.match.LastSeat; ++seat) lives[seat] = g.match.Seats[seat].Lives;
         RunTicks(1);

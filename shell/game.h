@@ -8,6 +8,7 @@
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
+#include "records/replay.h"
 #include "view/screen.h"
 
 namespace shell {
@@ -42,6 +43,7 @@ struct Game {
     uint8_t PlaybackSpeed = 0;  // 0 normal, 1 +2 ticks a frame, 2 +30 ticks a frame
     std::string DataFolder;     // where options, roster, records and replays are written
     int64_t TotalTicks = 0;     // every tick granted since start, for summaries
+    records::ReplayState Replay;  // the recorder and the player of replay files
 
     // Progress against the computer opponent, kept in "Option.dat".
     int32_t ProStreak = 0;

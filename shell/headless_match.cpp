@@ -4,6 +4,7 @@
 
 #include "match/flow.h"
 #include "match/motion.h"
+#include "records/replay.h"
 #include "shell/scenes.h"
 #include "shell/seat_summary.h"
 
@@ -25,6 +26,14 @@ bool SeatPlayer(Game& g, int seat, const std::string& player, std::ostream& err)
     return false;
 }
 
+void WriteSummary(const Game& g, int64_t ticks, uint32_t seed, std::ostream& out) {
+    const bool gameSet = g.match.WinnerSeat >= 0;
+    out << "{\"ticks\":" << ticks << ",\"game_set\":" << (gameSet ? "true" : "false")
+        << ",\"winner\":" << (gameSet ? g.match.WinnerSeat : -1)
+        << ",\"loser\":" << (gameSet ? g.match.LoserSeat : -1) << ",\"seed\":" << seed
+        << ",\"seats\":" << SeatsJson(g.match) << "}\n";
+}
+
 }  // namespace
 
 int RunHeadlessMatch(TForm1& form, const CommandLine& cl, std::ostream& out, std::ostream& err) {
@@ -34,8 +43,12 @@ int RunHeadlessMatch(TForm1& form, const CommandLine& cl, std::ostream& out, std
     if (cl.seed) g.random.RandSeed = *cl.seed;
     const uint32_t seed = g.random.RandSeed;
     g.match.InitialLives = cl.lives.value_or(3);
-    // Headless matches record nothing unless asked to.
+    // Headless matches record nothing unless asked to, and then into the file named.
     g.match.OptionFlags = cl.options.value_or(0xB6 & ~match::OptionReplay);
+    if (!cl.record.empty()) {
+        g.match.OptionFlags |= match::OptionReplay;
+        g.Replay.forcedPath = cl.record;
+    }
 
     g.Scene = SceneMatch;
     match::StartMatch(g.match);
@@ -45,11 +58,35 @@ int RunHeadlessMatch(TForm1& form, const CommandLine& cl, std::ostream& out, std
         match::UpdateSeats(g.match);
         ++ticks;
     }
-    const bool gameSet = g.match.WinnerSeat >= 0;
-    out << "{\"ticks\":" << ticks << ",\"game_set\":" << (gameSet ? "true" : "false")
-        << ",\"winner\":" << (gameSet ? g.match.WinnerSeat : -1)
-        << ",\"loser\":" << (gameSet ? g.match.LoserSeat : -1) << ",\"seed\":" << seed
-        << ",\"seats\":" << SeatsJson(g.match) << "}\n";
+    if (!cl.record.empty() && g.Scene == SceneMatch) {
+        // Stopped by --max-ticks: what the match pressed so far still reaches the file.
+        records::FlushReplayEvents(g);
+    }
+    WriteSummary(g, ticks, seed, out);
+    return 0;
+}
+
+int RunHeadlessReplay(TForm1& form, const CommandLine& cl, std::ostream& out, std::ostream& err) {
+    Game& g = form.g;
+    // The file keeps only the bugs option; the other rule options are the viewer's, as in the
+    // game, so a replay matches its match when both run with the same --options.
+    g.match.OptionFlags = cl.options.value_or(0xB6 & ~match::OptionReplay);
+    const std::string message = records::PlayReplayFile(g, cl.replay);
+    if (!message.empty()) {
+        err << "tessarok: " << message << "\n";
+        return 1;
+    }
+    const int64_t maxTicks = cl.maxTicks.value_or(INT64_MAX);
+    int64_t ticks = 0;
+    while (ticks < maxTicks) {
+        // Nobody watches a headless replay: a recorded pause or quit question is answered at once
+        // with a resume, as a viewer would; the recorded ticks go on unchanged.
+        if (g.Scene == ScenePause || g.Scene == SceneQuitQuestion) g.Scene = SceneMatch;
+        if (g.Scene != SceneMatch) break;
+        MatchTick(g);
+        ++ticks;
+    }
+    WriteSummary(g, ticks, g.Replay.playbackSeed, out);
     return 0;
 }
 

@@ -10,4 +10,8 @@ namespace shell {
 // ticks until game set or --max-ticks, and writes the JSON summary. Returns the exit code.
 int RunHeadlessMatch(TForm1& form, const CommandLine& cl, std::ostream& out, std::ostream& err);
 
+// `--headless --replay FILE`: plays the file to its match's end (or --max-ticks) and writes the
+// same JSON summary as a match. Returns 1 with the game's message when the file cannot be played.
+int RunHeadlessReplay(TForm1& form, const CommandLine& cl, std::ostream& out, std::ostream& err);
+
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "shell/match_events.h"
 
+#include "records/replay.h"
 #include "shell/match_scenes.h"
 #include "shell/scenes.h"
 
@@ -13,6 +14,25 @@ void ShellMatchEvents::ShowPausePicture() { shell::ShowPausePicture(g); }
 
 // The result screen comes with the match's effects; until then game set stands as the result.
 void ShellMatchEvents::GameSet() { g.Scene = SceneResult; }
+
+// In a match the new name is not announced; the menu's message line is not on screen.
+void ShellMatchEvents::MarkReplayForCheck() { records::MarkReplayForCheck(g); }
+
+// While a replay is played back the tick runner drives the player itself (form.cpp), and the
+// match being watched records nothing.
+void ShellMatchEvents::ReplayTick() {
+    if (!g.ReplayPlayback) records::ReplayTick(g);
+}
+
+void ShellMatchEvents::StartReplayRecording() {
+    if (g.ReplayPlayback) return;
+    records::ResetReplayState(g);
+    records::BeginReplayFile(g);
+}
+
+void ShellMatchEvents::FinishReplayRecording() {
+    if (!g.ReplayPlayback) records::FlushReplayEvents(g);
+}
 
 void ShellMatchEvents::Freeze() { g.Scene = SceneFrozen; }
 
