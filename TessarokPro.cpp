@@ -60,6 +60,11 @@ int RunHeadless(const shell::CommandLine& cl, const platform::ImageList& images,
             std::cerr << "tessarok: cannot read the script " << cl.script << "\n";
             return 1;
         }
+        if (!cl.record.empty()) {
+            // The script's matches are recorded into the file named, whatever the options say.
+            instance.game.match.OptionFlags |= match::OptionReplay;
+            instance.game.Replay.forcedPath = cl.record;
+        }
         return shell::RunScript(instance.form, script, std::cout, std::cerr);
     }
     if (!cl.matchPlayers.empty())

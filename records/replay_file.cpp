@@ -36,7 +36,9 @@ void WriteReplayHeader(platform::ByteWriter& out, const ReplayHeader& header) {
     out.ShortString(platform::Utf8ToSjis(header.formatText), StringSlot);
     out.U8(header.seatsMinusOne);
     for (int seat = 0; seat < 2; ++seat) {
-        out.ShortString(platform::CutToSjisBytes(header.names[seat], StringSlot - 1), StringSlot);
+        out.ShortString(
+            platform::Utf8ToSjis(platform::CutToSjisBytes(header.names[seat], StringSlot - 1)),
+            StringSlot);
         out.U8(header.computer[seat]);
         out.I32(header.level[seat]);
     }

@@ -36,10 +36,14 @@ void WriteSummary(const Game& g, int64_t ticks, uint32_t seed, std::ostream& out
 
 }  // namespace
 
+bool SeatHeadlessPlayers(Game& g, const std::string& player0, const std::string& player1,
+                         std::ostream& err) {
+    return SeatPlayer(g, 0, player0, err) && SeatPlayer(g, 1, player1, err);
+}
+
 int RunHeadlessMatch(TForm1& form, const CommandLine& cl, std::ostream& out, std::ostream& err) {
     Game& g = form.g;
-    for (int seat = 0; seat < 2; ++seat)
-        if (!SeatPlayer(g, seat, cl.matchPlayers[seat], err)) return 2;
+    if (!SeatHeadlessPlayers(g, cl.matchPlayers[0], cl.matchPlayers[1], err)) return 2;
     if (cl.seed) g.random.RandSeed = *cl.seed;
     const uint32_t seed = g.random.RandSeed;
     g.match.InitialLives = cl.lives.value_or(3);
