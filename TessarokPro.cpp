@@ -90,7 +90,12 @@ int RunWindowed(const shell::CommandLine& cl, const platform::ImageList& images,
             return 1;
         }
     }
-    sdl.application->Run(instance.form);
+    platform::Application& application = *sdl.application;
+    instance.game.Terminate = [&application] { application.Terminate(); };
+    // Text input (and with it the input method) is on only while the name box is shown.
+    instance.game.TextInput = [](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); };
+    instance.game.TextInput(false);
+    application.Run(instance.form);
     return 0;
 }
 

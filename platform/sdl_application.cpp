@@ -5,13 +5,12 @@
 #include <algorithm>
 
 #include "platform/keys.h"
+#include "platform/sdl_display.h"
 
 namespace platform {
 
-namespace {
-
 // Returns false when the program is to end.
-bool Dispatch(const SDL_Event& event, WindowEvents& events) {
+bool SdlApplication::Dispatch(const SDL_Event& event, WindowEvents& events) {
     switch (event.type) {
         case SDL_QUIT:
             return false;
@@ -27,12 +26,15 @@ bool Dispatch(const SDL_Event& event, WindowEvents& events) {
         case SDL_TEXTINPUT:
             events.TextTyped(event.text.text);
             return true;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                display_.Invalidate();
+            return true;
         default:
             return true;
     }
 }
-
-}  // namespace
 
 void SdlApplication::Run(WindowEvents& events) {
     terminated_ = false;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -34,6 +35,11 @@ SdlDisplay::~SdlDisplay() {
 void SdlDisplay::CreateWindow() {
     // Nearest neighbour, so the scaled picture stays as sharp as the 640×480 one.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // A 640×480 picture needs no 3D driver: the software renderer scales it on the processor and
+    // keeps the game small, where a software OpenGL driver alone would take tens of megabytes.
+    // SDL_RENDER_DRIVER in the environment still picks another renderer.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     const Uint32 mode = fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     window_ = SDL_CreateWindow("Tessarok X", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
                                kHeight, mode);
@@ -60,6 +66,7 @@ void SdlDisplay::Initialize() {
     else
         ShowWindowed();
     initialized_ = true;
+    stale_ = true;
     if (OnInitialize) OnInitialize();
 }
 
@@ -85,7 +92,22 @@ void SdlDisplay::ShowWindowed() {
 
 void SdlDisplay::Flip() {
     if (!initialized_ || back_.Width() != kWidth || back_.Height() != kHeight) return;
-    SDL_UpdateTexture(texture_, nullptr, back_.Row(0), kWidth * static_cast<int>(sizeof(uint16_t)));
+    const size_t pixels = static_cast<size_t>(kWidth) * kHeight;
+    if (!stale_ && presented_.size() == pixels &&
+        std::equal(presented_.begin(), presented_.end(), back_.Row(0)))
+        return;
+    presented_.assign(back_.Row(0), back_.Row(0) + pixels);
+    Present();
+}
+
+void SdlDisplay::Invalidate() {
+    stale_ = true;
+    if (initialized_ && presented_.size() == static_cast<size_t>(kWidth) * kHeight) Present();
+}
+
+void SdlDisplay::Present() {
+    stale_ = false;
+    SDL_UpdateTexture(texture_, nullptr, presented_.data(), kWidth * static_cast<int>(sizeof(uint16_t)));
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/display.h"
 
 struct SDL_Window;
@@ -23,8 +25,11 @@ public:
     void Finalize() override { initialized_ = false; }
     bool FullScreen() const override { return fullScreen_; }
     void SetFullScreen(bool on) override { fullScreen_ = on; }
+    // The window system lost the window's pixels (exposed, resized): show the picture again.
+    void Invalidate();
 
 private:
+    void Present();
     void CreateWindow();
     void Release();
     void ShowFullScreen();
@@ -37,6 +42,10 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    // What the window shows now. A flip of an unchanged picture (the title after its fade-in, a
+    // standing menu, most match frames) costs one comparison instead of a scaled present.
+    std::vector<uint16_t> presented_;
+    bool stale_ = true;
 };
 
 }  // namespace platform

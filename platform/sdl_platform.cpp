@@ -8,9 +8,10 @@ namespace platform {
 
 SdlPlatform CreateSdlPlatform(bool fullScreen) {
     SdlPlatform services;
-    services.display = std::make_unique<SdlDisplay>(fullScreen);
+    auto display = std::make_unique<SdlDisplay>(fullScreen);
+    services.application = std::make_unique<SdlApplication>(*display);
+    services.display = std::move(display);
     services.sound = std::make_unique<SdlSound>();
-    services.application = std::make_unique<SdlApplication>();
     return services;
 }
 

@@ -6,12 +6,21 @@
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "records/replay.h"
+#include "records/roster.h"
+#include "shell/computer_menu.h"
+#include "shell/credits.h"
+#include "shell/settings.h"
 #include "shell/key_bindings.h"
 #include "shell/main_menu.h"
 #include "shell/match_events.h"
 #include "shell/match_scenes.h"
 #include "shell/menu_wipe.h"
+#include "shell/options_menu.h"
+#include "shell/player_management.h"
+#include "shell/player_select.h"
 #include "shell/scenes.h"
+#include "shell/settings.h"
+#include "shell/sound_table.h"
 #include "shell/tick_clock.h"
 #include "view/backgrounds.h"
 #include "view/title.h"
@@ -26,15 +35,20 @@ constexpr int32_t SkipTicksPerFrame = 36000;
 }  // namespace
 
 void TForm1::FormCreate() {
+    if (g.TextInput) g.TextInput(false);
     const platform::TimeOfDay now = platform::LocalTimeOfDay();
     g.random.SeedFromTimeOfDay(now.hour, now.minute, now.second, now.millisecond);
     g.match.LastSeat = 1;
+    if (g.sound.Initialized()) LoadSoundTable(g.sound, g.screen.programFolder);
     g.events = std::make_unique<ShellMatchEvents>(g);
     g.match.Events = g.events.get();
+    g.Roster = records::LoadRoster(g.DataFolder);
     SetDefaultKeys(g.match.KeyBindings, 0, 0);
     SetDefaultKeys(g.match.KeyBindings, 0, 1);
     g.Scene = SceneTitle;
     g.ReplayPlayback = false;
+    LoadSettings(g);
+    g.events->PlaySound("opening");
     for (int seat = 0; seat <= g.match.LastSeat; ++seat) {
         match::CreateSeatPenalties(g.match, seat);
         g.match.Seats[seat].AI = nullptr;
@@ -55,6 +69,14 @@ void TForm1::DXTimer1Timer(int lagCount) {
     const int32_t ticks = GrantTicks(g.TickClock, lagCount);
     if (ticks == 0) return;
     RunFrame(ticks);
+}
+
+// The timer may sleep until the firing whose lag brings the credit under one tick; the firing
+// after it is granted the tick. A frozen game has nothing to wait for.
+int TForm1::TimerIdleMilliseconds() const {
+    if (g.Scene == SceneFrozen) return 100;
+    if (g.TickClock < TickLength) return 1;
+    return static_cast<int>(g.TickClock - TickLength) + 1;
 }
 
 void TForm1::RunFrame(int32_t ticks) {
@@ -110,7 +132,19 @@ void TForm1::RunPlaybackTicks(int32_t n) {
 void TForm1::RunSceneFrame() {
     switch (g.Scene) {
         case SceneMainMenu:
-            DrawMainMenu(g);
+        case ScenePlayerSelect:
+        case SceneOptions:
+        case SceneComputerMenu:
+            g.MenuScreen.DrawMenu();
+            break;
+        case ScenePlayerManagement:
+            if (g.Management && g.Management->SubState == ManagementSubState::NameEntry)
+                NameEntryFrame(g);
+            else
+                g.MenuScreen.DrawMenu();
+            break;
+        case SceneCredits:
+            CreditsFrame(g);
             break;
         case SceneTitle:
             view::DrawTitleFrame(g.screen, g.OptionFlags());
@@ -141,6 +175,26 @@ void TForm1::HandleSceneKey(uint16_t key) {
         case SceneMainMenu:
             MainMenuKey(g, key);
             break;
+        case ScenePlayerSelect:
+            PlayerSelectKey(g, key);
+            break;
+        case ScenePlayerManagement:
+            // During the name entry the box has taken the keys already.
+            if (!g.Management) break;
+            if (g.Management->SubState == ManagementSubState::Menu)
+                ManagementMenuKey(g, key);
+            else if (g.Management->SubState == ManagementSubState::DeleteList)
+                DeleteListKey(g, key);
+            break;
+        case SceneOptions:
+            OptionsKey(g, key);
+            break;
+        case SceneCredits:
+            CreditsKey(g, key);
+            break;
+        case SceneComputerMenu:
+            ComputerMenuKey(g, key);
+            break;
         case SceneResult:
             ResultKey(g, key);
             break;
@@ -155,7 +209,16 @@ void TForm1::HandleSceneKey(uint16_t key) {
     }
 }
 
-void TForm1::FormKeyDown(uint16_t key) { RouteKey(key); }
+void TForm1::FormKeyDown(uint16_t key) {
+    // The shown name box has the focus: its keys never reach the menu queue.
+    if (g.NameBox.Visible) {
+        NameBoxKey(g, key);
+        return;
+    }
+    RouteKey(key);
+}
+
+void TForm1::TextTyped(const std::string& utf8) { NameBoxText(g, utf8); }
 
 void TForm1::RouteKey(uint16_t key) {
     if (g.Scene != SceneMatch) {
@@ -196,7 +259,7 @@ void TForm1::ToggleDisplayMode() {
                              options);
         g.match.DrawInfo.fullRedraw = 1;
     } else if (g.Scene == SceneCredits) {
-        // The credits screen repaints itself when it is built.
+        DrawCreditsScreen(g);
     } else {
         view::LoadBackground(g.screen, view::BackgroundMenu, g.Back(), options);
         view::LoadBackground(g.screen, view::BackgroundMenu, g.screen.screenBackground, options);

@@ -19,6 +19,8 @@ public:
     void DXTimer1Timer(int lagCount) override;
     void FormKeyDown(uint16_t key) override;
     void ToggleDisplayMode() override;
+    int TimerIdleMilliseconds() const override;
+    void TextTyped(const std::string& utf8) override;
 
     // One frame given a number of ticks: the frame handler after its time accounting. Headless
     // runs grant exactly one tick a frame through it.

@@ -1,14 +1,19 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "match/flow.h"
 #include "match/match.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
 #include "records/replay.h"
+#include "records/roster.h"
+#include "shell/management_state.h"
+#include "shell/menu_screen.h"
 #include "view/screen.h"
 
 namespace shell {
@@ -45,12 +50,23 @@ struct Game {
     int64_t TotalTicks = 0;     // every tick granted since start, for summaries
     records::ReplayState Replay;  // the recorder and the player of replay files
 
-    // Progress against the computer opponent, kept in "Option.dat".
-    int32_t ProStreak = 0;
-    bool AngryUnlocked = false;
-    bool ProUnlocked = false;
+    match::UnlockProgress Progress;  // against the computer opponent, kept in "Option.dat"
+    records::PlayerRoster Roster;
+    std::string EffectText;  // the unlock announcement the result screen shows, or empty
 
     std::unique_ptr<match::MatchEvents> events;  // what the rules report goes here
+
+    TMenuScreen MenuScreen{*this};  // draws and drives every menu
+    // Exists while the player-management screens stand.
+    std::unique_ptr<PlayerManagementState> Management;
+    TNameBox NameBox;  // the name-entry box, hidden unless a player is being registered
+
+    // Asks the application to end ("テサロクや～めた", Escape in the main menu). Headless runs
+    // leave it empty and only read Terminated.
+    std::function<void()> Terminate;
+    bool Terminated = false;
+    // Switches the input method (text input) on and off; empty where there is none.
+    std::function<void(bool)> TextInput;
 
     uint8_t OptionFlags() const { return match.OptionFlags; }
     platform::Surface& Back() { return screen.Back(); }

@@ -111,7 +111,8 @@ std::optional<uint16_t> ScriptKeyCode(const std::string& name) {
 int RunScript(TForm1& form, std::istream& script, std::ostream& out, std::ostream& err) {
     std::string line;
     int lineNumber = 0;
-    while (std::getline(script, line)) {
+    // The game may end itself ("テサロクや～めた"): the rest of the script is not run.
+    while (!form.g.Terminated && std::getline(script, line)) {
         ++lineNumber;
         const size_t start = line.find_first_not_of(" \t\r");
         if (start == std::string::npos || line[start] == '#') continue;

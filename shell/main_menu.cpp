@@ -1,24 +1,89 @@
 #include "shell/main_menu.h"
 
+#include "match/flow.h"
+#include "platform/keys.h"
+#include "shell/options_menu.h"
+#include "shell/player_management.h"
+#include "shell/player_select.h"
 #include "shell/scenes.h"
+#include "shell/sound_table.h"
 #include "view/backgrounds.h"
 
 namespace shell {
 
-// The menus themselves are not built yet: the main menu shows its background and player
-// selection stands as an empty scene.
-
-void SetUpMainMenu(Game& g, platform::Surface& target, int /*cursor*/) {
-    view::LoadBackground(g.screen, view::BackgroundMenu, g.screen.screenBackground,
-                         g.OptionFlags());
-    target.Draw(0, 0, g.screen.screenBackground, false);
+void OpenMainMenu(Game& g, int cursor, bool withMusic) {
+    if (withMusic) {
+        StopAllSounds(g.sound);
+        PlaySoundByName(g.sound, g.OptionFlags(), "mainmenu");
+    }
     g.Scene = SceneMainMenu;
+    if (g.TextInput) g.TextInput(false);
+    g.MenuScreen.SetUpMenu("テサロク・メニュー", false, 16, cursor, 6,
+                           {"プレイヤー選択", "対戦成績", "テサロクランキング", "試合開始",
+                            "プレイヤーの登録削除", "オプション", "テサロクや～めた"},
+                           220);
+    // Seven items would start at 270 − round(3.5) × 50 = 70, under the 24-point title; the rows
+    // start lower so the title and the message line stand clear of the first item.
+    g.MenuScreen.TopY = MainMenuTopY;
 }
 
-void DrawMainMenu(Game& /*g*/) {}
+void BeginMatch(Game& g) {
+    g.Scene = SceneMatch;
+    // The VS card and the tile effect are to lead into the match from here; until they do, play
+    // begins at once on the match background.
+    g.ScreenState.reset();
+    match::StartMatch(g.match);
+    const uint8_t options = g.OptionFlags();
+    view::LoadBackground(g.screen, view::MatchBackground(options), g.screen.screenBackground,
+                         options);
+    view::LoadBackground(g.screen, view::BackgroundWell, g.screen.wellBackground, options);
+    g.Back().Draw(0, 0, {0, 0, 640, 480}, g.screen.screenBackground, false);
+    g.match.DrawInfo.fullRedraw = 1;
+    g.Scene = SceneMatch;
+}
 
-void MainMenuKey(Game& /*g*/, uint16_t /*key*/) {}
+void EndProgram(Game& g) {
+    g.Terminated = true;
+    if (g.Terminate) g.Terminate();
+}
 
-void OpenPlayerSelection(Game& g) { g.Scene = ScenePlayerSelect; }
+void MainMenuKey(Game& g, uint16_t key) {
+    TMenuScreen& menu = g.MenuScreen;
+    menu.MoveCursors(key);
+    if (key == platform::VK_ESCAPE) {
+        EndProgram(g);
+        return;
+    }
+    if (key == '1') {
+        g.events->MarkReplayForCheck();
+        return;
+    }
+    if (key != platform::VK_RETURN && key != platform::VK_SPACE) return;
+    switch (menu.Cursor[0]) {
+        case ItemPlayerSelect:
+            OpenPlayerSelection(g);
+            break;
+        case ItemRecords:
+            // Two seats of one name have no head-to-head record to show. The records and ranking
+            // screens are not in the game yet, so both items leave the menu as it is.
+            menu.Confirmed[0] = false;
+            break;
+        case ItemRanking:
+            menu.Confirmed[0] = false;
+            break;
+        case ItemStartMatch:
+            BeginMatch(g);
+            break;
+        case ItemPlayerManagement:
+            OpenPlayerManagement(g);
+            break;
+        case ItemOptions:
+            OpenOptions(g);
+            break;
+        case ItemQuit:
+            EndProgram(g);
+            break;
+    }
+}
 
 }  // namespace shell

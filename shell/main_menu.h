@@ -1,18 +1,32 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/surface.h"
 #include "shell/game.h"
 
 namespace shell {
 
-// Sets up the main menu with its cursor on the given item, drawn once onto target, with the menu
-// music; the scene becomes the main menu.
-void SetUpMainMenu(Game& g, platform::Surface& target, int cursor);
-void DrawMainMenu(Game& g);
+// The main menu's items, in order.
+enum MainMenuItem : int {
+    ItemPlayerSelect = 0,
+    ItemRecords = 1,
+    ItemRanking = 2,
+    ItemStartMatch = 3,
+    ItemPlayerManagement = 4,
+    ItemOptions = 5,
+    ItemQuit = 6,
+};
+
+constexpr int MainMenuTopY = 120;
+
+// "テサロク・メニュー" with its cursor on the item the player came back from; with music the menu
+// tune starts over. The scene becomes the main menu.
+void OpenMainMenu(Game& g, int cursor, bool withMusic);
 void MainMenuKey(Game& g, uint16_t key);
 
-// Player selection for both seats, entered from the title.
-void OpenPlayerSelection(Game& g);
+// "試合開始": the match begins.
+void BeginMatch(Game& g);
+
+// "テサロクや～めた" and Escape in the main menu.
+void EndProgram(Game& g);
 
 }  // namespace shell

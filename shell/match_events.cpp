@@ -2,18 +2,34 @@
 
 #include "records/replay.h"
 #include "shell/match_scenes.h"
+#include "records/match_results.h"
 #include "shell/scenes.h"
+#include "shell/settings.h"
+#include "shell/sound_table.h"
 
 namespace shell {
 
-void ShellMatchEvents::PlaySound(std::string_view /*name*/) {}
-void ShellMatchEvents::StopSound(std::string_view /*name*/) {}
-void ShellMatchEvents::StopAllSounds() {}
+void ShellMatchEvents::PlaySound(std::string_view name) {
+    PlaySoundByName(g.sound, g.OptionFlags(), name);
+}
+
+void ShellMatchEvents::StopSound(std::string_view name) {
+    StopSoundByName(g.sound, g.OptionFlags(), name);
+}
+
+void ShellMatchEvents::StopAllSounds() { shell::StopAllSounds(g.sound); }
 
 void ShellMatchEvents::ShowPausePicture() { shell::ShowPausePicture(g); }
 
-// The result screen comes with the match's effects; until then game set stands as the result.
-void ShellMatchEvents::GameSet() { g.Scene = SceneResult; }
+// Both players' records first, then the computer opponent's unlocks, then the result. The
+// result screen comes with the match's effects; until then game set stands as the result scene.
+void ShellMatchEvents::GameSet() {
+    records::RecordMatchResults(g.DataFolder, g.match, g.ReplayPlayback);
+    const match::UnlockOutcome unlocked = match::ApplyUnlocks(g.match, g.Progress);
+    if (unlocked.saveOptions) SaveSettings(g);
+    g.EffectText = unlocked.message;
+    g.Scene = SceneResult;
+}
 
 // In a match the new name is not announced; the menu's message line is not on screen.
 void ShellMatchEvents::MarkReplayForCheck() { records::MarkReplayForCheck(g); }

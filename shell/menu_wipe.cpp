@@ -34,7 +34,11 @@ void ReturnToMainMenu(Game& g) {
     if (!g.ScreenState) g.ScreenState = std::make_unique<ScreenStateRecord>();
     for (int i = 0; i <= ScreenWipeFinished; ++i) (*g.ScreenState)[i] = 0;
     if (!g.WipeSurface) g.WipeSurface = std::make_unique<platform::Surface>(640, 480);
-    SetUpMainMenu(g, *g.WipeSurface, 3);
+    // The main menu is drawn once onto the hidden surface, then revealed tile by tile.
+    g.MenuScreen.ToWipeSurface = true;
+    OpenMainMenu(g, ItemStartMatch, true);
+    g.MenuScreen.DrawMenu();
+    g.MenuScreen.ToWipeSurface = false;
     g.Scene = SceneMenuWipe;
 }
 

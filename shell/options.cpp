@@ -108,25 +108,4 @@ int32_t NextInitialLives(int32_t initialLives) {
     }
 }
 
-ProgressUpdate UpdateComputerProgress(Options& options, int computerStrength, bool humanUnhurt) {
-    ProgressUpdate update;
-    if (computerStrength == 1) {
-        update.SaveNeeded = true;
-        if (humanUnhurt) {
-            options.ProUnlocked = true;
-            update.Announcement = "プロのたこが出現しました!";
-        }
-    } else if (computerStrength == 2) {
-        update.SaveNeeded = true;
-        if (!options.AngryUnlocked) {
-            options.ProStreak = humanUnhurt ? options.ProStreak + 1 : 0;
-            if (options.ProStreak > 1) {
-                options.AngryUnlocked = true;
-                update.Announcement = "怒りのたこが出現しました！";
-            }
-        }
-    }
-    return update;
-}
-
 }  // namespace shell

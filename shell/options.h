@@ -29,14 +29,4 @@ std::string_view LivesCaption(int32_t initialLives);
 // The lives item cycles 3 → 2 → 1 → 3; anything else becomes 3.
 int32_t NextInitialLives(int32_t initialLives);
 
-// What a defeat of the computer changed.
-struct ProgressUpdate {
-    bool SaveNeeded = false;        // write "Option.dat" at once
-    std::string_view Announcement;  // the effect text, or empty
-};
-// At game set, when a computer seat of the given strength (0 amateur, 1 normal, 2 professional,
-// 3 angry) lost to a human seat; humanUnhurt is the winner's Unhurt flag. Wins of the computer
-// change nothing and need no call.
-ProgressUpdate UpdateComputerProgress(Options& options, int computerStrength, bool humanUnhurt);
-
 }  // namespace shell

@@ -102,34 +102,4 @@ TEST(Options, CaptionsFollowTheBits) {
     EXPECT_EQ(shell::NextInitialLives(1), 3);
 }
 
-TEST(Options, UnhurtWinOverNormalUnlocksThePro) {
-    shell::Options o;
-    auto update = shell::UpdateComputerProgress(o, 1, false);
-    EXPECT_TRUE(update.SaveNeeded);
-    EXPECT_FALSE(o.ProUnlocked);
-    EXPECT_TRUE(update.Announcement.empty());
-
-    update = shell::UpdateComputerProgress(o, 1, true);
-    EXPECT_TRUE(o.ProUnlocked);
-    EXPECT_EQ(update.Announcement, "プロのたこが出現しました!");
-
-    EXPECT_FALSE(shell::UpdateComputerProgress(o, 0, true).SaveNeeded);
-}
-
-TEST(Options, TwoUnhurtWinsInARowOverTheProUnlockTheAngry) {
-    shell::Options o;
-    const bool unhurt[] = {true, false, true, true};
-    const int streaks[] = {1, 0, 1, 2};
-    for (int i = 0; i < 4; ++i) {
-        const auto update = shell::UpdateComputerProgress(o, 2, unhurt[i]);
-        EXPECT_TRUE(update.SaveNeeded);
-        EXPECT_EQ(o.ProStreak, streaks[i]);
-        EXPECT_EQ(o.AngryUnlocked, i == 3);
-        EXPECT_EQ(update.Announcement, i == 3 ? "怒りのたこが出現しました！" : "");
-    }
-    // Once unlocked the streak no longer moves.
-    shell::UpdateComputerProgress(o, 2, false);
-    EXPECT_EQ(o.ProStreak, 2);
-}
-
 }  // namespace
