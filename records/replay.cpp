@@ -25,10 +25,14 @@ std::string FileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The seat becomes the computer opponent at the given strength, or a person again.
-void SetSeatComputer(match::TPlayer& seat, bool computer, int32_t level) {
-    seat.Computer = computer;
-    seat.ComputerLevel = computer ? level : 0;
+// The seat becomes the computer opponent at the given strength with a fresh planner, or a person
+// again without one.
+void SetSeatComputer(shell::Game& g, int seat, bool computer, int32_t level) {
+    if (!g.computer) return;
+    if (computer)
+        g.computer->Seat(g.match, seat, level);
+    else
+        g.computer->Release(g.match, seat);
 }
 
 void SaveSettings(shell::Game& g) {
@@ -173,7 +177,7 @@ std::string PlayReplayFile(shell::Game& g, const std::string& path) {
     for (int seat = 0; seat < 2; ++seat) {
         m.Seats[seat].Name = h.names[seat];
         // A strength the computer opponent does not have would index past its tables.
-        SetSeatComputer(m.Seats[seat], h.computer[seat] != 0, std::clamp(h.level[seat], 0, 3));
+        SetSeatComputer(g, seat, h.computer[seat] != 0, std::clamp(h.level[seat], 0, 3));
     }
     std::array<uint16_t, 16> items{};
     for (size_t i = 0; i < items.size(); ++i) items[i] = static_cast<uint16_t>(h.keyItems[i]);
@@ -226,7 +230,7 @@ void EndReplayPlayback(shell::Game& g) {
         m.KeyBindings = s.keyBindings;
         for (int seat = 0; seat < 2; ++seat) {
             m.Seats[seat].Name = s.names[seat];
-            SetSeatComputer(m.Seats[seat], s.computer[seat], s.level[seat]);
+            SetSeatComputer(g, seat, s.computer[seat], s.level[seat]);
         }
         m.InitialLives = s.initialLives;
     }

@@ -43,6 +43,8 @@ void TForm1::FormCreate() {
     g.events = std::make_unique<ShellMatchEvents>(g);
     g.match.Events = g.events.get();
     g.Roster = records::LoadRoster(g.DataFolder);
+    g.computer = std::make_unique<ai::TDuvor>();
+    g.match.Computer = g.computer.get();
     SetDefaultKeys(g.match.KeyBindings, 0, 0);
     SetDefaultKeys(g.match.KeyBindings, 0, 1);
     g.Scene = SceneTitle;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "ai/duvor.h"
 #include "match/flow.h"
 #include "match/match.h"
 #include "platform/random.h"
@@ -55,6 +56,7 @@ struct Game {
     std::string EffectText;  // the unlock announcement the result screen shows, or empty
 
     std::unique_ptr<match::MatchEvents> events;  // what the rules report goes here
+    std::unique_ptr<ai::TDuvor> computer;        // the planners of computer-played seats
 
     TMenuScreen MenuScreen{*this};  // draws and drives every menu
     // Exists while the player-management screens stand.

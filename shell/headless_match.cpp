@@ -19,10 +19,19 @@ bool SeatPlayer(Game& g, int seat, const std::string& player, std::ostream& err)
     match::TPlayer& p = g.match.Seats[seat];
     if (player == "idle") {
         p.Name = StandInNames[seat];
+        if (g.computer) g.computer->Release(g.match, seat);
         p.Computer = false;
         return true;
     }
-    err << "tessarok: unknown player '" << player << "' (known: idle)\n";
+    // "duvor0" … "duvor3": the computer opponent at that strength.
+    const std::string duvor = ai::ComputerName;
+    if (player.size() == duvor.size() + 1 && player.compare(0, duvor.size(), duvor) == 0 &&
+        player.back() >= '0' && player.back() <= '3' && g.computer) {
+        g.computer->Seat(g.match, seat, player.back() - '0');
+        p.Name = duvor;
+        return true;
+    }
+    err << "tessarok: unknown player '" << player << "' (known: idle, duvor0 … duvor3)\n";
     return false;
 }
 

@@ -1,0 +1,188 @@
+#include <algorithm>
+
+#include "ai/tai.h"
+#include "match/motion.h"
+#include "match/penalties.h"
+#include "match/pieces.h"
+
+// Steering: once per action step one key of the seat's own bindings goes into PendingKey, as a
+// player's key press would arrive. A move key is written before the move is tested, so a blocked
+// move still spends its key.
+namespace ai {
+
+using match::Match;
+using match::TPlayer;
+
+namespace {
+
+enum PathMove : uint8_t { PathRight = 0, PathLeft = 1, PathTurn = 2, PathDrop = 3 };
+
+void Press(Match& m, int seat, int action) {
+    m.Seats[seat].PendingKey = m.KeyBindings[action][seat];
+}
+
+// Whether the seat's piece fits with its box at (column, row) in `rotation`, by the same rule as
+// the seat's own moves.
+bool FitsAt(const TPlayer& p, int rotation, int column, int row) {
+    if (!p.PieceCells) return false;
+    for (const match::PieceCell& cell : p.PieceCells->rotations[rotation & 3]) {
+        const int c = column + cell.dx, r = row + cell.dy;
+        if (c < 1 || c > p.WellWidth || r < 1 || r > 23) return false;
+        if (p.Solid[c][r] == 1) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void TAI::ActionStep(Match& m, int seat) {
+    TPlayer& p = m.Seats[seat];
+    if (waitTicks > 0) {
+        --waitTicks;
+        return;
+    }
+    if (planReady && !queuedKeys.empty()) {
+        p.PendingKey = queuedKeys.front();
+        queuedKeys.erase(queuedKeys.begin());
+        if (queuedKeys.empty()) ResetPlan();
+        return;
+    }
+    if (planReady && pathMode) {
+        FollowPath(m, seat);
+        return;
+    }
+    const bool resting = p.Gokyukei->Active;
+    if (dropOnArrival) {
+        Press(m, seat, match::ActionHardDrop);
+        dropOnArrival = 0;
+    }
+    if (targetRotation != p.PieceRot) {
+        // Resting, the turn key is refused; the opponent does not turn the piece behind the
+        // penalty's back either, but plans again for the rotation it has.
+        if (resting) {
+            ResetPlan();
+            return;
+        }
+        if (match::TurnPiece(m, seat)) return;
+    }
+    if (targetColumn == p.PieceX) {
+        if (resting) {
+            Press(m, seat, match::ActionSoftDrop);
+        } else if (planReady) {
+            Press(m, seat, match::ActionHardDrop);
+            ResetPlan();
+        }
+        return;
+    }
+    if (planReady && reachMin[p.PieceRot & 3] >= reachMax[p.PieceRot & 3]) {
+        Press(m, seat, match::ActionHardDrop);
+        ResetPlan();
+        return;
+    }
+    const int dx = targetColumn > p.PieceX ? 1 : -1;
+    Press(m, seat, dx > 0 ? match::ActionRight : match::ActionLeft);
+    if (match::PieceFits(m, seat, dx, 0)) {
+        if (p.PieceX + dx == targetColumn) dropOnArrival = 1;
+        return;
+    }
+    if (!planReady || pathMode) return;
+    if (!PathSearch(m, seat)) {
+        Press(m, seat, match::ActionHardDrop);
+        ResetPlan();
+    }
+}
+
+// A breadth-first search over (column, rotation) at the piece's row for a way round whatever
+// blocks the direct approach, so the way found is the shortest: each place tries the step towards
+// the target, then a turn, then the step away. It starts from where the piece is: the direct step
+// was just found blocked, so a search that began with that step could never succeed. Every place
+// the piece fits widens the reach of its rotation, so a later plan keeps to columns the piece can
+// get to. The moves are stored last first, as Follow path takes them from the end.
+bool TAI::PathSearch(Match& m, int seat) {
+    const TPlayer& p = m.Seats[seat];
+    visited = {};
+    path.clear();
+    for (int r = 0; r < 4; ++r) reachMin[r] = reachMax[r] = p.PieceX;
+    if (p.PieceX < -3 || p.PieceX > 10) return false;
+
+    struct Place {
+        int8_t column, rotation;
+    };
+    std::array<Place, 14 * 4> queue{};
+    std::array<std::array<Place, 4>, 14> from{};      // the place each one was reached from
+    std::array<std::array<uint8_t, 4>, 14> moveTo{};  // and by which move
+    int head = 0, tail = 0;
+    const int8_t toward = targetColumn > p.PieceX ? 1 : -1;
+    const uint8_t towardMove = toward > 0 ? PathRight : PathLeft;
+    const uint8_t awayMove = toward > 0 ? PathLeft : PathRight;
+    visited[p.PieceX + 3][p.PieceRot & 3] = 1;
+    queue[tail++] = {static_cast<int8_t>(p.PieceX), static_cast<int8_t>(p.PieceRot & 3)};
+    while (head < tail) {
+        const Place at = queue[head++];
+        if (at.column == targetColumn && at.rotation == targetRotation) {
+            path.push_back(PathDrop);
+            for (Place q = at; q.column != p.PieceX || q.rotation != (p.PieceRot & 3);
+                 q = from[q.column + 3][q.rotation])
+                path.push_back(moveTo[q.column + 3][q.rotation]);
+            pathMode = 1;
+            return true;
+        }
+        const Place next[3] = {{static_cast<int8_t>(at.column + toward), at.rotation},
+                               {at.column, static_cast<int8_t>((at.rotation + 1) & 3)},
+                               {static_cast<int8_t>(at.column - toward), at.rotation}};
+        const uint8_t moves[3] = {towardMove, PathTurn, awayMove};
+        for (int i = 0; i < 3; ++i) {
+            const Place q = next[i];
+            if (q.column < -3 || q.column > 10) continue;
+            uint8_t& seen = visited[q.column + 3][q.rotation];
+            if (seen) continue;
+            seen = 1;
+            if (!FitsAt(p, q.rotation, q.column, p.PieceY)) continue;
+            reachMin[q.rotation] = std::min<int32_t>(reachMin[q.rotation], q.column);
+            reachMax[q.rotation] = std::max<int32_t>(reachMax[q.rotation], q.column);
+            from[q.column + 3][q.rotation] = at;
+            moveTo[q.column + 3][q.rotation] = moves[i];
+            queue[tail++] = q;
+        }
+    }
+    return false;
+}
+
+void TAI::FollowPath(Match& m, int seat) {
+    if (path.empty()) {
+        ResetPlan();
+        return;
+    }
+    const uint8_t move = path.back();
+    path.pop_back();
+    switch (move) {
+        case PathRight:
+            Press(m, seat, match::ActionRight);
+            break;
+        case PathLeft:
+            Press(m, seat, match::ActionLeft);
+            break;
+        case PathTurn:
+            Press(m, seat, match::ActionTurn);
+            break;
+        default:
+            Press(m, seat, match::ActionHardDrop);
+            ResetPlan();
+            pathMode = 0;
+            path.clear();
+            ResetReach(m, seat, m.Seats[seat].PieceKind);
+            break;
+    }
+}
+
+// The wall-bounded span of box columns for each rotation of `kind`.
+void TAI::ResetReach(const Match& m, int seat, int kind) {
+    const int W = m.Seats[seat].WellWidth;
+    for (int r = 0; r < 4; ++r) {
+        const TShape& shape = shapes[kind >= 0 && kind < match::PieceKinds ? kind : 0][r];
+        reachMin[r] = 1 - shape.leftOffset;
+        reachMax[r] = W - shape.width - shape.leftOffset + 1;
+    }
+}
+
+}  // namespace ai
