@@ -7,6 +7,8 @@
 #include "platform/files.h"
 #include "shell/game.h"
 #include "shell/key_bindings.h"
+#include "shell/main_menu.h"
+#include "shell/replay_dialog.h"
 #include "shell/scenes.h"
 
 namespace records {
@@ -157,7 +159,7 @@ void FlushReplayEvents(shell::Game& g) {
 
 void StartReplayPlayback(shell::Game& g) {
     BeginPlayback(g);
-    // The file dialogue takes over from here (records/replay_dialog.cpp).
+    shell::OpenReplayDialog(g, ReplayDateFolder(platform::LocalDateTime()));
 }
 
 void CancelReplayPlayback(shell::Game& g) { ResetReplayState(g); }
@@ -198,9 +200,7 @@ std::string PlayReplayFile(shell::Game& g, const std::string& path) {
     r.replayPath = path;
 
     for (int seat = 0; seat < 2; ++seat) m.Seats[seat].PendingKey = 0;
-    g.Scene = shell::SceneMatch;
-    match::StartMatch(m);
-    m.DrawInfo.fullRedraw = 1;
+    shell::BeginMatch(g);
     return "";
 }
 

@@ -15,6 +15,7 @@
 #include "shell/match_events.h"
 #include "shell/match_scenes.h"
 #include "shell/menu_wipe.h"
+#include "shell/replay_dialog.h"
 #include "shell/options_menu.h"
 #include "shell/player_management.h"
 #include "shell/player_select.h"
@@ -133,9 +134,14 @@ void TForm1::RunPlaybackTicks(int32_t n) {
 
 void TForm1::RunSceneFrame() {
     switch (g.Scene) {
+        case SceneOptions:
+            if (g.ReplayDialog)
+                DrawReplayDialog(g);
+            else
+                g.MenuScreen.DrawMenu();
+            break;
         case SceneMainMenu:
         case ScenePlayerSelect:
-        case SceneOptions:
         case SceneComputerMenu:
             g.MenuScreen.DrawMenu();
             break;
@@ -189,7 +195,10 @@ void TForm1::HandleSceneKey(uint16_t key) {
                 DeleteListKey(g, key);
             break;
         case SceneOptions:
-            OptionsKey(g, key);
+            if (g.ReplayDialog)
+                ReplayDialogKey(g, key);
+            else
+                OptionsKey(g, key);
             break;
         case SceneCredits:
             CreditsKey(g, key);

@@ -31,8 +31,13 @@ void ShellMatchEvents::GameSet() {
     g.Scene = SceneResult;
 }
 
-// In a match the new name is not announced; the menu's message line is not on screen.
-void ShellMatchEvents::MarkReplayForCheck() { records::MarkReplayForCheck(g); }
+// In a match the new name is not announced; in the main menu its message line shows it.
+void ShellMatchEvents::MarkReplayForCheck() {
+    const std::string message = records::MarkReplayForCheck(g);
+    if (message.empty() || g.Scene == SceneMatch) return;
+    g.MenuScreen.RestorePromptLine();
+    g.MenuScreen.Prompt = message;
+}
 
 // While a replay is played back the tick runner drives the player itself (form.cpp), and the
 // match being watched records nothing.
