@@ -59,7 +59,9 @@ void BeginPlayback(shell::Game& g) {
 
 }  // namespace
 
-std::string ReplayDateFolder(double dateTime) { return platform::FormatDate(DatePattern, dateTime); }
+std::string ReplayDateFolder(double dateTime) {
+    return platform::FormatDate(DatePattern, dateTime);
+}
 
 std::string ReplayFileName(int32_t counter) {
     std::string digits;
@@ -99,7 +101,9 @@ void ResetReplayState(shell::Game& g) {
     r.saved.reset();
 }
 
-void BeginReplayFile(shell::Game& g) { BeginReplayFile(g, platform::LocalDateTime()); }
+void BeginReplayFile(shell::Game& g) {
+    BeginReplayFile(g, platform::LocalDateTime());
+}
 
 void BeginReplayFile(shell::Game& g, double dateTime) {
     ReplayState& r = g.Replay;
@@ -162,7 +166,9 @@ void StartReplayPlayback(shell::Game& g) {
     shell::OpenReplayDialog(g, ReplayDateFolder(platform::LocalDateTime()));
 }
 
-void CancelReplayPlayback(shell::Game& g) { ResetReplayState(g); }
+void CancelReplayPlayback(shell::Game& g) {
+    ResetReplayState(g);
+}
 
 std::string PlayReplayFile(shell::Game& g, const std::string& path) {
     if (!g.ReplayPlayback) BeginPlayback(g);

@@ -30,7 +30,7 @@ struct ReplaySavedSettings {
 
 struct ReplayState {
     // Recording.
-    std::string replayPath;  // stays set after the match: "Check" marking renames it
+    std::string replayPath;    // stays set after the match: "Check" marking renames it
     uint32_t tickCounter = 0;  // match ticks since the start; the first is 1
     std::vector<ReplayEvent> pendingEvents;  // at most 31 not yet written
     uint32_t lastWriteTick = 0;
@@ -50,8 +50,8 @@ constexpr size_t MaxPendingEvents = 31;
 constexpr uint32_t FlushIntervalTicks = 60;
 
 // The dated folder under "Replay" and a file name in it, for a day count of LocalDateTime.
-std::string ReplayDateFolder(double dateTime);           // "26年12 月 8 日"
-std::string ReplayFileName(int32_t counter);             // "Replay1.1029(003).rpl"
+std::string ReplayDateFolder(double dateTime);  // "26年12 月 8 日"
+std::string ReplayFileName(int32_t counter);    // "Replay1.1029(003).rpl"
 
 void ResetReplayState(shell::Game& g);
 // Called at match start while recording is on and no replay plays: picks the file, writes the

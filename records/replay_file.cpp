@@ -2,7 +2,8 @@
 //
 //   offset  size  type              content
 //   ------  ----  ----------------  ------------------------------------------------------------
-//        0   256  short string      format text: length 31, "Tessarok Replay File ver 1.1029", zeros
+//        0   256  short string      format text: length 31, "Tessarok Replay File ver 1.1029",
+//        zeros
 //      256     1  byte              number of seats minus one (always 1)
 //      257   256  short string      seat 0 Name (bytes after the name are not significant)
 //      513     1  byte              seat 0 Computer flag (1 = the computer opponent plays it)
@@ -107,7 +108,8 @@ std::string ReplayRefusalMessage(const ReplayFileContents& contents) {
         case ReplayReadStatus::WrongVersion:
             return "このファイルは" + contents.header.formatText + "です。このテサロクは ver " +
                    ReplayVersion +
-                   "なので、再生できません。リプレイファイルには、過去のバージョンとの互換性は保たれて"
+                   "なので、再生できません。リプレイファイルには、過去のバージョンとの互換性は保た"
+                   "れて"
                    "おりません";
         case ReplayReadStatus::WrongSeats:
             // The game has exactly two seats and always writes 1; another count would seat

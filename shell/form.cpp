@@ -9,16 +9,15 @@
 #include "records/roster.h"
 #include "shell/computer_menu.h"
 #include "shell/credits.h"
-#include "shell/settings.h"
 #include "shell/key_bindings.h"
 #include "shell/main_menu.h"
 #include "shell/match_events.h"
 #include "shell/match_scenes.h"
 #include "shell/menu_wipe.h"
-#include "shell/replay_dialog.h"
 #include "shell/options_menu.h"
 #include "shell/player_management.h"
 #include "shell/player_select.h"
+#include "shell/replay_dialog.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
 #include "shell/sound_table.h"
@@ -120,7 +119,8 @@ void TForm1::RunPlaybackTicks(int32_t n) {
         if (!computerSeated && records::ReplayInputExhausted(g)) break;
         if (i == SkipTicksPerFrame) return;
         std::array<int32_t, 2> lives{};
-        for (int seat = 0; seat <= g.match.LastSeat; ++seat) lives[seat] = g.match.Seats[seat].Lives;
+        for (int seat = 0; seat <= g.match.LastSeat; ++seat)
+            lives[seat] = g.match.Seats[seat].Lives;
         RunTicks(1);
         for (int seat = 0; seat <= g.match.LastSeat; ++seat) {
             if (g.match.Seats[seat].Lives != lives[seat]) {
@@ -229,7 +229,9 @@ void TForm1::FormKeyDown(uint16_t key) {
     RouteKey(key);
 }
 
-void TForm1::TextTyped(const std::string& utf8) { NameBoxText(g, utf8); }
+void TForm1::TextTyped(const std::string& utf8) {
+    NameBoxText(g, utf8);
+}
 
 void TForm1::RouteKey(uint16_t key) {
     if (g.Scene != SceneMatch) {
@@ -241,7 +243,8 @@ void TForm1::RouteKey(uint16_t key) {
         return;
     }
     if (g.ReplayPlayback) {
-        if (key == platform::VK_SHIFT) g.PlaybackSpeed = (g.PlaybackSpeed + 2) % 3;  // 0 → 2 → 1 → 0
+        if (key == platform::VK_SHIFT)
+            g.PlaybackSpeed = (g.PlaybackSpeed + 2) % 3;  // 0 → 2 → 1 → 0
         if (key == platform::VK_SPACE) g.PlaybackSkip = true;
         return;
     }

@@ -1,8 +1,8 @@
 #include "shell/match_events.h"
 
+#include "records/match_results.h"
 #include "records/replay.h"
 #include "shell/match_scenes.h"
-#include "records/match_results.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
 #include "shell/sound_table.h"
@@ -17,9 +17,13 @@ void ShellMatchEvents::StopSound(std::string_view name) {
     StopSoundByName(g.sound, g.OptionFlags(), name);
 }
 
-void ShellMatchEvents::StopAllSounds() { shell::StopAllSounds(g.sound); }
+void ShellMatchEvents::StopAllSounds() {
+    shell::StopAllSounds(g.sound);
+}
 
-void ShellMatchEvents::ShowPausePicture() { shell::ShowPausePicture(g); }
+void ShellMatchEvents::ShowPausePicture() {
+    shell::ShowPausePicture(g);
+}
 
 // Both players' records first, then the computer opponent's unlocks, then the result. The
 // result screen comes with the match's effects; until then game set stands as the result scene.
@@ -55,7 +59,9 @@ void ShellMatchEvents::FinishReplayRecording() {
     if (!g.ReplayPlayback) records::FlushReplayEvents(g);
 }
 
-void ShellMatchEvents::Freeze() { g.Scene = SceneFrozen; }
+void ShellMatchEvents::Freeze() {
+    g.Scene = SceneFrozen;
+}
 
 // Seat 1's name is right-aligned under the second arrangement, measured in the HUD's face.
 int ShellMatchEvents::NameTextWidth(std::string_view name) {

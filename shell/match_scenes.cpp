@@ -33,7 +33,8 @@ void ResumeMatch(Game& g) {
     }
     // Events buffered before the quit question reach the file now, so the replay stays in step
     // with a match that goes on.
-    if (g.Scene == SceneQuitQuestion && (g.OptionFlags() & match::OptionReplay) && !g.ReplayPlayback)
+    if (g.Scene == SceneQuitQuestion && (g.OptionFlags() & match::OptionReplay) &&
+        !g.ReplayPlayback)
         records::FlushReplayEvents(g);
     g.Scene = SceneMatch;
     g.match.DrawInfo.fullRedraw = 1;

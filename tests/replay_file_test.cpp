@@ -43,7 +43,8 @@ TEST(ReplayFile, HeaderFieldsLieAtTheirOffsets) {
     const auto bytes = FileOf(SampleHeader(), {{7, {65, -1}}});
     ASSERT_EQ(bytes.size(), 820u + 8u);
     EXPECT_EQ(bytes[0], 31);
-    EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 32), "Tessarok Replay File ver 1.1029");
+    EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 32),
+              "Tessarok Replay File ver 1.1029");
     EXPECT_EQ(bytes[32], 0);
     EXPECT_EQ(bytes[256], 1);
     // "テスト" in Shift-JIS: 83 65 83 58 83 67.
@@ -145,7 +146,8 @@ TEST(ReplayFile, RandomBytesNeverReadPastTheEnd) {
         for (size_t i = round % 2 ? 820 : 0; i < bytes.size(); ++i)
             bytes[i] = static_cast<uint8_t>(rng());
         const auto file = ReadReplayFile(bytes);
-        if (file.status == ReplayReadStatus::Ok)
+        if (file.status == ReplayReadStatus::Ok) {
             EXPECT_EQ(file.events.size(), (bytes.size() - 820) / 8);
+        }
     }
 }

@@ -248,9 +248,15 @@ TEST(ReplayPlayback, ScriptedKeysAndAResumePlayBackTheSameMatch) {
     f.StartRecordedMatch("idle", "duvor1", 99, path);
     // A person at seat 0, two presses in one frame (only the later counts), a quit question
     // answered with a resume, and a pause.
-    const std::vector<std::pair<int, std::vector<uint16_t>>> presses{
-        {10, {'A', 'D'}}, {5, {'S'}}, {3, {'X'}}, {20, {platform::VK_ESCAPE}}, {2, {'Z'}},
-        {30, {'X'}},      {4, {platform::VK_SPACE}}, {3, {platform::VK_SPACE}}, {6, {'Q'}}};
+    const std::vector<std::pair<int, std::vector<uint16_t>>> presses{{10, {'A', 'D'}},
+                                                                     {5, {'S'}},
+                                                                     {3, {'X'}},
+                                                                     {20, {platform::VK_ESCAPE}},
+                                                                     {2, {'Z'}},
+                                                                     {30, {'X'}},
+                                                                     {4, {platform::VK_SPACE}},
+                                                                     {3, {platform::VK_SPACE}},
+                                                                     {6, {'Q'}}};
     for (const auto& [frames, keys] : presses) {
         f.Frames(frames);
         for (uint16_t key : keys) f.form.FormKeyDown(key);
