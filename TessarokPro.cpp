@@ -10,6 +10,7 @@
 #include "platform/images.h"
 #include "platform/sdl_platform.h"
 #include "platform/text.h"
+#include "records/replay.h"
 #include "shell/command_line.h"
 #include "shell/form.h"
 #include "shell/headless_match.h"
@@ -21,7 +22,9 @@ constexpr const char* Usage =
     "usage: tessarok [--window] [--data DIR]\n"
     "       tessarok --headless --script FILE [--data DIR]\n"
     "       tessarok --headless --match P0 P1 [--seed S] [--lives N] [--options HEX]"
-    " [--max-ticks T] [--data DIR]\n";
+    " [--max-ticks T] [--record FILE] [--data DIR]\n"
+    "       tessarok --headless --replay FILE [--options HEX] [--max-ticks T] [--data DIR]\n"
+    "       tessarok --replay FILE [--window] [--data DIR]\n";
 
 void ReportFatal(const std::string& message, bool headless) {
     std::cerr << "tessarok: " << message << "\n";
@@ -57,12 +60,16 @@ int RunHeadless(const shell::CommandLine& cl, const platform::ImageList& images,
             std::cerr << "tessarok: cannot read the script " << cl.script << "\n";
             return 1;
         }
+        if (!cl.record.empty()) {
+            // The script's matches are recorded into the file named, whatever the options say.
+            instance.game.match.OptionFlags |= match::OptionReplay;
+            instance.game.Replay.forcedPath = cl.record;
+        }
         return shell::RunScript(instance.form, script, std::cout, std::cerr);
     }
     if (!cl.matchPlayers.empty())
         return shell::RunHeadlessMatch(instance.form, cl, std::cout, std::cerr);
-    std::cerr << "tessarok: headless replays are not available yet\n";
-    return 2;
+    return shell::RunHeadlessReplay(instance.form, cl, std::cout, std::cerr);
 }
 
 int RunWindowed(const shell::CommandLine& cl, const platform::ImageList& images,
@@ -76,6 +83,13 @@ int RunWindowed(const shell::CommandLine& cl, const platform::ImageList& images,
         return 1;
     }
     GameInstance instance(*sdl.display, *sdl.sound, images, text, programFolder, dataFolder);
+    if (!cl.replay.empty()) {
+        const std::string refusal = records::PlayReplayFile(instance.game, cl.replay);
+        if (!refusal.empty()) {
+            ReportFatal(refusal, false);
+            return 1;
+        }
+    }
     platform::Application& application = *sdl.application;
     instance.game.Terminate = [&application] { application.Terminate(); };
     // Text input (and with it the input method) is on only while the name box is shown.

@@ -106,4 +106,24 @@ bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) 
     return false;
 }
 
+bool AppendToFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    if (!FileExists(path)) return false;
+    std::FILE* out = std::fopen(path.c_str(), "ab");
+    if (!out) return false;
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    written = std::fclose(out) == 0 && written;
+    return written;
+}
+
+std::vector<FolderEntry> ListFolder(const std::string& path) {
+    std::vector<FolderEntry> entries;
+    std::error_code ec;
+    for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code kind;
+        entries.push_back({it->path().filename().string(), it->is_directory(kind)});
+    }
+    std::ranges::sort(entries, {}, &FolderEntry::name);
+    return entries;
+}
+
 }  // namespace platform

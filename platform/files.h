@@ -27,3 +27,19 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
 bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 }  // namespace platform
+
+namespace platform {
+
+// Adds bytes at the end of an existing file; false (and nothing written) when the file is
+// missing. Replay events are appended a few at a time while the match runs.
+bool AppendToFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// One entry of a folder listing.
+struct FolderEntry {
+    std::string name;
+    bool folder = false;
+};
+// The entries of a folder, sorted by name, without "." and ".."; empty when it cannot be read.
+std::vector<FolderEntry> ListFolder(const std::string& path);
+
+}  // namespace platform

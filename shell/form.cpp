@@ -5,10 +5,10 @@
 #include "match/penalties.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
+#include "records/replay.h"
 #include "records/roster.h"
 #include "shell/computer_menu.h"
 #include "shell/credits.h"
-#include "shell/settings.h"
 #include "shell/effect_host.h"
 #include "shell/key_bindings.h"
 #include "shell/main_menu.h"
@@ -18,6 +18,7 @@
 #include "shell/options_menu.h"
 #include "shell/player_management.h"
 #include "shell/player_select.h"
+#include "shell/replay_dialog.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
 #include "shell/sound_table.h"
@@ -27,6 +28,13 @@
 #include "view/title.h"
 
 namespace shell {
+
+namespace {
+
+// Ten minutes of match per frame at most.
+constexpr int32_t SkipTicksPerFrame = 36000;
+
+}  // namespace
 
 void TForm1::FormCreate() {
     if (g.TextInput) g.TextInput(false);
@@ -91,8 +99,13 @@ void TForm1::RunFrame(int32_t ticks) {
     if (g.Scene != SceneMatch) DispatchMenuKey();
 }
 
+void MatchTick(Game& g) {
+    if (g.ReplayPlayback) records::ReplayTick(g);
+    match::UpdateSeats(g.match);
+}
+
 void TForm1::RunTicks(int32_t n) {
-    for (int32_t i = 0; i < n; ++i) match::UpdateSeats(g.match);
+    for (int32_t i = 0; i < n; ++i) MatchTick(g);
     g.RuleTicks += n;
 }
 
@@ -100,11 +113,19 @@ void TForm1::RunPlaybackTicks(int32_t n) {
     if (g.PlaybackSpeed == 1) n += 2;
     if (g.PlaybackSpeed == 2) n += 30;
     RunTicks(n);
-    // The skip runs at full speed until a life changes, and gives up when the match stops
-    // standing in scene 5, so a replay that ends first cannot hang it.
-    while (g.PlaybackSkip && g.Scene == SceneMatch) {
+    // The skip runs at full speed until a life changes. It also gives up when the match leaves
+    // scene 5 or, with only people seated, when the file has no key left to give (the seats
+    // would merely wait for their wells to fill). A frame runs at most SkipTicksPerFrame of it,
+    // so the window stays answerable; the rest follows in the next frames.
+    for (int32_t i = 0; g.PlaybackSkip && g.Scene == SceneMatch; ++i) {
+        bool computerSeated = false;
+        for (int seat = 0; seat <= g.match.LastSeat; ++seat)
+            computerSeated = computerSeated || g.match.Seats[seat].Computer;
+        if (!computerSeated && records::ReplayInputExhausted(g)) break;
+        if (i == SkipTicksPerFrame) return;
         std::array<int32_t, 2> lives{};
-        for (int seat = 0; seat <= g.match.LastSeat; ++seat) lives[seat] = g.match.Seats[seat].Lives;
+        for (int seat = 0; seat <= g.match.LastSeat; ++seat)
+            lives[seat] = g.match.Seats[seat].Lives;
         RunTicks(1);
         for (int seat = 0; seat <= g.match.LastSeat; ++seat) {
             if (g.match.Seats[seat].Lives != lives[seat]) {
@@ -118,9 +139,14 @@ void TForm1::RunPlaybackTicks(int32_t n) {
 
 void TForm1::RunSceneFrame() {
     switch (g.Scene) {
+        case SceneOptions:
+            if (g.ReplayDialog)
+                DrawReplayDialog(g);
+            else
+                g.MenuScreen.DrawMenu();
+            break;
         case SceneMainMenu:
         case ScenePlayerSelect:
-        case SceneOptions:
         case SceneComputerMenu:
             g.MenuScreen.DrawMenu();
             break;
@@ -181,7 +207,10 @@ void TForm1::HandleSceneKey(uint16_t key) {
                 DeleteListKey(g, key);
             break;
         case SceneOptions:
-            OptionsKey(g, key);
+            if (g.ReplayDialog)
+                ReplayDialogKey(g, key);
+            else
+                OptionsKey(g, key);
             break;
         case SceneCredits:
             CreditsKey(g, key);
@@ -212,7 +241,9 @@ void TForm1::FormKeyDown(uint16_t key) {
     RouteKey(key);
 }
 
-void TForm1::TextTyped(const std::string& utf8) { NameBoxText(g, utf8); }
+void TForm1::TextTyped(const std::string& utf8) {
+    NameBoxText(g, utf8);
+}
 
 void TForm1::RouteKey(uint16_t key) {
     if (g.Scene != SceneMatch) {
@@ -224,7 +255,8 @@ void TForm1::RouteKey(uint16_t key) {
         return;
     }
     if (g.ReplayPlayback) {
-        if (key == platform::VK_SHIFT) g.PlaybackSpeed = (g.PlaybackSpeed + 2) % 3;  // 0 → 2 → 1 → 0
+        if (key == platform::VK_SHIFT)
+            g.PlaybackSpeed = (g.PlaybackSpeed + 2) % 3;  // 0 → 2 → 1 → 0
         if (key == platform::VK_SPACE) g.PlaybackSkip = true;
         return;
     }

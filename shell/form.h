@@ -6,6 +6,9 @@
 
 namespace shell {
 
+// One match tick: during playback the recorded keys due at this tick reach the seats first.
+void MatchTick(Game& g);
+
 // The window-level handlers: platform events come in here and are routed into the game.
 class TForm1 : public platform::WindowEvents {
 public:

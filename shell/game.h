@@ -11,6 +11,8 @@
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
+#include "records/replay.h"
+#include "shell/replay_dialog.h"
 #include "records/roster.h"
 #include "shell/management_state.h"
 #include "shell/menu_screen.h"
@@ -50,6 +52,8 @@ struct Game {
     std::string DataFolder;     // where options, roster, records and replays are written
     int64_t TotalTicks = 0;     // every tick granted since start, for summaries
     int64_t RuleTicks = 0;      // every rules update run since start, the game's own clock
+    records::ReplayState Replay;  // the recorder and the player of replay files
+    std::unique_ptr<ReplayFileDialog> ReplayDialog;  // open over the options menu, or none
 
     match::UnlockProgress Progress;  // against the computer opponent, kept in "Option.dat"
     records::PlayerRoster Roster;

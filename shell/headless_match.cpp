@@ -4,6 +4,8 @@
 
 #include "match/flow.h"
 #include "match/motion.h"
+#include "records/replay.h"
+#include "shell/main_menu.h"
 #include "shell/scenes.h"
 #include "shell/seat_summary.h"
 
@@ -34,31 +36,83 @@ bool SeatPlayer(Game& g, int seat, const std::string& player, std::ostream& err)
     return false;
 }
 
+void WriteSummary(const Game& g, int64_t ticks, uint32_t seed, std::ostream& out) {
+    const bool gameSet = g.match.WinnerSeat >= 0;
+    out << "{\"ticks\":" << ticks << ",\"game_set\":" << (gameSet ? "true" : "false")
+        << ",\"winner\":" << (gameSet ? g.match.WinnerSeat : -1)
+        << ",\"loser\":" << (gameSet ? g.match.LoserSeat : -1) << ",\"seed\":" << seed
+        << ",\"seats\":" << SeatsJson(g.match) << "}\n";
+}
+
 }  // namespace
+
+// The intro's tiles draw from the game generator, so a headless match runs them, unseen, exactly
+// as the game does: a replay recorded here plays back the same match on screen, and back.
+void FinishMatchIntro(Game& g) {
+    for (int frame = 0; g.Scene == SceneEffect && frame < MaxIntroFrames; ++frame)
+        g.Effect1->StepEffect();
+}
+
+void StartHeadlessMatch(Game& g) {
+    BeginMatch(g);
+    FinishMatchIntro(g);
+}
+
+bool SeatHeadlessPlayers(Game& g, const std::string& player0, const std::string& player1,
+                         std::ostream& err) {
+    return SeatPlayer(g, 0, player0, err) && SeatPlayer(g, 1, player1, err);
+}
 
 int RunHeadlessMatch(TForm1& form, const CommandLine& cl, std::ostream& out, std::ostream& err) {
     Game& g = form.g;
-    for (int seat = 0; seat < 2; ++seat)
-        if (!SeatPlayer(g, seat, cl.matchPlayers[seat], err)) return 2;
+    if (!SeatHeadlessPlayers(g, cl.matchPlayers[0], cl.matchPlayers[1], err)) return 2;
     if (cl.seed) g.random.RandSeed = *cl.seed;
     const uint32_t seed = g.random.RandSeed;
     g.match.InitialLives = cl.lives.value_or(3);
-    // Headless matches record nothing unless asked to.
+    // Headless matches record nothing unless asked to, and then into the file named.
     g.match.OptionFlags = cl.options.value_or(0xB6 & ~match::OptionReplay);
+    if (!cl.record.empty()) {
+        g.match.OptionFlags |= match::OptionReplay;
+        g.Replay.forcedPath = cl.record;
+    }
 
-    g.Scene = SceneMatch;
-    match::StartMatch(g.match);
+    StartHeadlessMatch(g);
     const int64_t maxTicks = cl.maxTicks.value_or(INT64_MAX);
     int64_t ticks = 0;
     while (g.Scene == SceneMatch && ticks < maxTicks) {
         match::UpdateSeats(g.match);
         ++ticks;
     }
-    const bool gameSet = g.match.WinnerSeat >= 0;
-    out << "{\"ticks\":" << ticks << ",\"game_set\":" << (gameSet ? "true" : "false")
-        << ",\"winner\":" << (gameSet ? g.match.WinnerSeat : -1)
-        << ",\"loser\":" << (gameSet ? g.match.LoserSeat : -1) << ",\"seed\":" << seed
-        << ",\"seats\":" << SeatsJson(g.match) << "}\n";
+    if (!cl.record.empty() && g.Scene == SceneMatch) {
+        // Stopped by --max-ticks: what the match pressed so far still reaches the file.
+        records::FlushReplayEvents(g);
+    }
+    WriteSummary(g, ticks, seed, out);
+    return 0;
+}
+
+int RunHeadlessReplay(TForm1& form, const CommandLine& cl, std::ostream& out, std::ostream& err) {
+    Game& g = form.g;
+    // The file keeps only the bugs option; the other rule options are the viewer's, as in the
+    // game, so a replay matches its match when both run with the same --options.
+    g.match.OptionFlags = cl.options.value_or(0xB6 & ~match::OptionReplay);
+    const std::string message = records::PlayReplayFile(g, cl.replay);
+    if (!message.empty()) {
+        err << "tessarok: " << message << "\n";
+        return 1;
+    }
+    FinishMatchIntro(g);
+    const int64_t maxTicks = cl.maxTicks.value_or(INT64_MAX);
+    int64_t ticks = 0;
+    while (ticks < maxTicks) {
+        // Nobody watches a headless replay: a recorded pause or quit question is answered at once
+        // with a resume, as a viewer would; the recorded ticks go on unchanged.
+        if (g.Scene == ScenePause || g.Scene == SceneQuitQuestion) g.Scene = SceneMatch;
+        if (g.Scene != SceneMatch) break;
+        MatchTick(g);
+        ++ticks;
+    }
+    WriteSummary(g, ticks, g.Replay.playbackSeed, out);
     return 0;
 }
 

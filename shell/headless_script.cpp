@@ -7,7 +7,10 @@
 #include <sstream>
 
 #include "platform/keys.h"
+#include "match/flow.h"
 #include "platform/png.h"
+#include "shell/headless_match.h"
+#include "shell/scenes.h"
 #include "shell/seat_summary.h"
 
 namespace shell {
@@ -50,6 +53,20 @@ bool RunLine(TForm1& form, const std::string& command, const std::string& argume
         const auto code = ScriptKeyCode(argument);
         if (!code) return (error = "unknown key: " + argument), false;
         form.FormKeyDown(*code);
+        return true;
+    }
+    if (command == "match") {
+        // "match P0 P1 SEED": a match started straight away, as --match starts one, while the
+        // script goes on pressing keys into it.
+        std::istringstream words(argument);
+        std::string player0, player1, seedText;
+        words >> player0 >> player1 >> seedText;
+        const auto seed = Number(seedText);
+        if (!seed) return (error = "match needs two players and a seed"), false;
+        std::ostringstream why;
+        if (!SeatHeadlessPlayers(g, player0, player1, why)) return (error = why.str()), false;
+        g.random.RandSeed = static_cast<uint32_t>(*seed);
+        StartHeadlessMatch(g);
         return true;
     }
     if (command == "alt-enter") {

@@ -1,7 +1,8 @@
 #include "shell/match_events.h"
 
-#include "shell/match_scenes.h"
 #include "records/match_results.h"
+#include "records/replay.h"
+#include "shell/match_scenes.h"
 #include "shell/scenes.h"
 #include "view/name_width.h"
 #include "shell/settings.h"
@@ -17,9 +18,13 @@ void ShellMatchEvents::StopSound(std::string_view name) {
     StopSoundByName(g.sound, g.OptionFlags(), name);
 }
 
-void ShellMatchEvents::StopAllSounds() { shell::StopAllSounds(g.sound); }
+void ShellMatchEvents::StopAllSounds() {
+    shell::StopAllSounds(g.sound);
+}
 
-void ShellMatchEvents::ShowPausePicture() { shell::ShowPausePicture(g); }
+void ShellMatchEvents::ShowPausePicture() {
+    shell::ShowPausePicture(g);
+}
 
 // Both players' records first, then the computer opponent's unlocks, then the result card.
 void ShellMatchEvents::GameSet() {
@@ -30,7 +35,33 @@ void ShellMatchEvents::GameSet() {
     g.Effect1->ShowResult();
 }
 
-void ShellMatchEvents::Freeze() { g.Scene = SceneFrozen; }
+// In a match the new name is not announced; in the main menu its message line shows it.
+void ShellMatchEvents::MarkReplayForCheck() {
+    const std::string message = records::MarkReplayForCheck(g);
+    if (message.empty() || g.Scene == SceneMatch) return;
+    g.MenuScreen.RestorePromptLine();
+    g.MenuScreen.Prompt = message;
+}
+
+// While a replay is played back the tick runner drives the player itself (form.cpp), and the
+// match being watched records nothing.
+void ShellMatchEvents::ReplayTick() {
+    if (!g.ReplayPlayback) records::ReplayTick(g);
+}
+
+void ShellMatchEvents::StartReplayRecording() {
+    if (g.ReplayPlayback) return;
+    records::ResetReplayState(g);
+    records::BeginReplayFile(g);
+}
+
+void ShellMatchEvents::FinishReplayRecording() {
+    if (!g.ReplayPlayback) records::FlushReplayEvents(g);
+}
+
+void ShellMatchEvents::Freeze() {
+    g.Scene = SceneFrozen;
+}
 
 // Seat 1's name is right-aligned under the second arrangement, measured in the HUD's face.
 int ShellMatchEvents::NameTextWidth(std::string_view name) {

@@ -12,7 +12,11 @@ public:
     void StopSound(std::string_view name) override;
     void StopAllSounds() override;
     void ShowPausePicture() override;
+    void MarkReplayForCheck() override;
     void GameSet() override;
+    void ReplayTick() override;
+    void StartReplayRecording() override;
+    void FinishReplayRecording() override;
     void Freeze() override;
     int NameTextWidth(std::string_view name) override;
 

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/keys.h"
+#include "records/replay.h"
 #include "shell/menu_wipe.h"
 #include "shell/scenes.h"
 #include "view/backgrounds.h"
@@ -30,7 +31,11 @@ void ResumeMatch(Game& g) {
         view::LoadBackground(g.screen, view::MatchBackground(g.OptionFlags()),
                              g.screen.screenBackground, g.OptionFlags());
     }
-    // From the quit question the replay recorder's file step comes with replays.
+    // Events buffered before the quit question reach the file now, so the replay stays in step
+    // with a match that goes on.
+    if (g.Scene == SceneQuitQuestion && (g.OptionFlags() & match::OptionReplay) &&
+        !g.ReplayPlayback)
+        records::FlushReplayEvents(g);
     g.Scene = SceneMatch;
     g.match.DrawInfo.fullRedraw = 1;
 }

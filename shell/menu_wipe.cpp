@@ -1,5 +1,7 @@
 #include "shell/menu_wipe.h"
 
+#include "records/replay.h"
+
 #include "shell/main_menu.h"
 #include "shell/scenes.h"
 
@@ -28,8 +30,7 @@ void PrepareScreenState(Game& g) {
 }
 
 void ReturnToMainMenu(Game& g) {
-    // Ending a replay's playback comes with the replay player.
-    g.ReplayPlayback = false;
+    records::EndReplayPlayback(g);
     if (!g.ScreenState) g.ScreenState = std::make_unique<ScreenStateRecord>();
     for (int i = 0; i <= ScreenWipeFinished; ++i) (*g.ScreenState)[i] = 0;
     if (!g.WipeSurface) g.WipeSurface = std::make_unique<platform::Surface>(640, 480);

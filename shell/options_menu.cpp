@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/keys.h"
+#include "records/replay.h"
 #include "shell/credits.h"
 #include "shell/settings.h"
 #include "shell/main_menu.h"
@@ -100,6 +101,10 @@ void OptionsKey(Game& g, uint16_t key) {
     switch (item) {
         case ItemCredits:
             OpenCredits(g);
+            break;
+        case ItemWatchReplay:
+            menu.Confirmed[0] = false;
+            records::StartReplayPlayback(g);
             break;
         case ItemBack:
             LeaveOptions(g);
