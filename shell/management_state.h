@@ -14,8 +14,8 @@ struct PlayerManagementState {
     std::string Message;          // the name entry's message line
 };
 
-// The name-entry box. On the original platform it was a window-system edit control over the
-// display; here the game keeps its text and draws it itself, with the same placement.
+// The name-entry box: a one-line text field over the display. The game keeps its text and draws
+// it itself, centred on the screen.
 struct TNameBox {
     static constexpr int MaxSjisBytes = 10;
     static constexpr int Width = 180;
