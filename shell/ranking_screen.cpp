@@ -32,6 +32,8 @@ constexpr int CellLeft = 140, CellWidth = 25;
 constexpr int HeaderTop = 30;
 constexpr size_t HeaderBytes = 5;  // of the name in Shift-JIS, never splitting a character
 
+int CellCentre(int column) { return CellLeft + CellWidth * column + CellWidth / 2; }
+
 int& Page(Game& g) {
     if (!g.ScreenState) g.ScreenState = std::make_unique<ScreenStateRecord>();
     return (*g.ScreenState)[ScreenPage];
@@ -83,6 +85,22 @@ void DrawList(Game& g) {
     }
 }
 
+// A cell's text centred in its column. Our Mincho digits are wide: a "100" set as it comes would
+// touch its neighbours, so a number wider than the column leaves gaps is set a little tighter.
+void CellText(platform::Canvas& canvas, const std::string& text, int column, int y) {
+    constexpr int Room = CellWidth - 2;
+    const int width = canvas.TextWidth(text);
+    if (width <= Room || text.size() < 2) {
+        TextCentred(canvas, text, CellCentre(column), y);
+        return;
+    }
+    const int digit = canvas.TextWidth(text.substr(0, 1));
+    const int n = static_cast<int>(text.size());
+    const int pitch = (Room - digit) / (n - 1);
+    const int left = CellCentre(column) - (pitch * (n - 1) + digit) / 2;
+    for (int i = 0; i < n; ++i) canvas.TextOut(left + pitch * i, y, text.substr(i, 1));
+}
+
 void DrawTable(Game& g) {
     const records::RankingTable& table = *g.Ranking;
     platform::Canvas canvas(g.Back(), g.screen.text);
@@ -94,18 +112,18 @@ void DrawTable(Game& g) {
         for (int column = 0; column < records::RosterSlots; ++column) {
             if (column == row) continue;
             const uint8_t rate = table.winVs[row][column];
-            canvas.TextOut(CellLeft + CellWidth * column, TableTop + TableRowHeight * row,
-                           rate == records::NoMatch ? "×" : std::to_string(rate));
+            CellText(canvas, rate == records::NoMatch ? "×" : std::to_string(rate), column,
+                     TableTop + TableRowHeight * row);
         }
     }
     canvas.font.Size = 12;
-    const int numberWidth = canvas.TextWidth("00");
     for (int column = 0; column < records::RosterSlots; ++column) {
         const std::string head = platform::CutToSjisBytes(table.positions[column].name, HeaderBytes);
         if (head.empty()) continue;
-        // Stood over the middle of a two-digit rate.
-        const int x = CellLeft + CellWidth * column + (numberWidth - canvas.TextHeight(head)) / 2;
-        TextUpright(g, canvas, std::max(x, 0), HeaderTop, head);
+        const int x = CellCentre(column) - canvas.TextHeight(head) / 2;
+        // A long head starts higher, so that it ends above the first row.
+        const int top = std::clamp(TableTop - 3 - canvas.TextWidth(head), 0, HeaderTop);
+        TextUpright(g, canvas, std::max(x, 0), top, head);
     }
 }
 
