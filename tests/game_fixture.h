@@ -4,6 +4,7 @@
 #include "platform/headless.h"
 #include "platform/images.h"
 #include "platform/text.h"
+#include "platform_temp_folder.h"
 #include "shell/form.h"
 
 struct GameFixture {
@@ -13,12 +14,13 @@ struct GameFixture {
         display.Initialize();
         form.FormCreate();
     }
+    TempFolder data;  // what the game writes stays out of the build folder
     platform::HeadlessDisplay display;
     platform::HeadlessSound sound;
     platform::ImageList images;
     platform::TextRenderer text;
     view::Screen screen{display, images, text, platform::ProgramFolder()};
-    shell::Game game{screen, sound, platform::ProgramFolder()};
+    shell::Game game{screen, sound, data.Path()};
     shell::TForm1 form{game};
 
     void Frames(int n) {

@@ -31,6 +31,7 @@ TEST_F(TextRendererTest, MeasuresWithTheJapaneseFace) {
     EXPECT_NEAR(text.TextHeight("0", mincho), 21, 2);  // 16 points at 96 DPI
     EXPECT_TRUE(text.HasGlyphs("テサロク", mincho));
     EXPECT_FALSE(text.HasGlyphs("\xE3\x83", mincho));  // cut in the middle of a character
+    EXPECT_FALSE(text.HasGlyphs("\xF0\x9F\x98\x80", mincho));  // a face without emoji
 }
 
 TEST_F(TextRendererTest, DrawsInTheFontColourWithAClearBrush) {
