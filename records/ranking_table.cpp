@@ -55,7 +55,8 @@ RankingTable BuildRankingTable(const std::string& dataFolder, const PlayerRoster
         position.winRate = status[0].winRate;
         position.matches = status[0].matches;
         for (int t = 0; t < RosterSlots; ++t)
-            if (!roster[t].empty()) table.winVs[s][t] = WinRateAgainst(*seat0.PlayerRecord, roster[t]);
+            if (!roster[t].empty())
+                table.winVs[s][t] = WinRateAgainst(*seat0.PlayerRecord, roster[t]);
     }
     SortRanking(table);
 

@@ -27,10 +27,10 @@ struct NamedKey {
 // Codes the keypad sends with NumLock on and off. Down alone reads "↓num2": that is how the game
 // has always labelled it.
 constexpr std::array<NamedKey, 20> KeyNames{{
-    {33, "num9"},  {105, "num9"}, {38, "↑(num8)"}, {104, "num8"}, {36, "num7"},
-    {103, "num7"}, {39, "→(num6)"}, {102, "num6"}, {12, "num5"},  {101, "num5"},
-    {37, "←(num4)"}, {100, "num4"}, {34, "num3"},  {99, "num3"},  {40, "↓num2"},
-    {98, "num2"},  {35, "num1"},  {97, "num1"},  {45, "num0"},  {96, "num0"},
+    {33, "num9"},    {105, "num9"},   {38, "↑(num8)"}, {104, "num8"}, {36, "num7"},
+    {103, "num7"},   {39, "→(num6)"}, {102, "num6"},   {12, "num5"},  {101, "num5"},
+    {37, "←(num4)"}, {100, "num4"},   {34, "num3"},    {99, "num3"},  {40, "↓num2"},
+    {98, "num2"},    {35, "num1"},    {97, "num1"},    {45, "num0"},  {96, "num0"},
 }};
 
 void CloseKeyConfig(Game& g) {
@@ -41,9 +41,14 @@ void CloseKeyConfig(Game& g) {
 }  // namespace
 
 std::string_view ActionCaption(int action) {
-    static constexpr std::array<std::string_view, 8> Captions{
-        "右へ移動",           "左へ移動",         "ゆっくり落とす", "相手にドクロを送る",
-        "相手のブロックをとる", "$ラインを増やす", "回転させる",     "落下させる"};
+    static constexpr std::array<std::string_view, 8> Captions{"右へ移動",
+                                                              "左へ移動",
+                                                              "ゆっくり落とす",
+                                                              "相手にドクロを送る",
+                                                              "相手のブロックをとる",
+                                                              "$ラインを増やす",
+                                                              "回転させる",
+                                                              "落下させる"};
     return action >= 0 && action < 8 ? Captions[action] : std::string_view();
 }
 
@@ -55,7 +60,8 @@ std::string KeyName(uint16_t code) {
     // character of their own would draw nothing, and the row would look unbound.
     if (byte < 0x20 || byte == 0x7F) return "?";
     if (byte < 0x80) return std::string(1, static_cast<char>(byte));
-    if (byte >= 0xA1 && byte <= 0xDF) return platform::SjisToUtf8(std::string(1, static_cast<char>(byte)));
+    if (byte >= 0xA1 && byte <= 0xDF)
+        return platform::SjisToUtf8(std::string(1, static_cast<char>(byte)));
     return "?";
 }
 

@@ -32,7 +32,9 @@ constexpr int CellLeft = 140, CellWidth = 25;
 constexpr int HeaderTop = 30;
 constexpr size_t HeaderBytes = 5;  // of the name in Shift-JIS, never splitting a character
 
-int CellCentre(int column) { return CellLeft + CellWidth * column + CellWidth / 2; }
+int CellCentre(int column) {
+    return CellLeft + CellWidth * column + CellWidth / 2;
+}
 
 int& Page(Game& g) {
     if (!g.ScreenState) g.ScreenState = std::make_unique<ScreenStateRecord>();
@@ -49,8 +51,7 @@ void RestoreBackground(Game& g, platform::Rect r) {
 void TextUpright(Game& g, platform::Canvas& canvas, int x, int y, const std::string& text) {
     const int w = canvas.TextWidth(text), h = canvas.TextHeight(text);
     platform::Surface& back = g.Back();
-    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + h > back.Width() || y + w > back.Height())
-        return;
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + h > back.Width() || y + w > back.Height()) return;
     platform::Surface flat(w, h);
     // Text pixel (tx, ty) lands on screen pixel (x + h − 1 − ty, y + tx).
     for (int ty = 0; ty < h; ++ty)
@@ -118,7 +119,8 @@ void DrawTable(Game& g) {
     }
     canvas.font.Size = 12;
     for (int column = 0; column < records::RosterSlots; ++column) {
-        const std::string head = platform::CutToSjisBytes(table.positions[column].name, HeaderBytes);
+        const std::string head =
+            platform::CutToSjisBytes(table.positions[column].name, HeaderBytes);
         if (head.empty()) continue;
         const int x = CellCentre(column) - canvas.TextHeight(head) / 2;
         // A long head starts higher, so that it ends above the first row.

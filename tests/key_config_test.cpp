@@ -21,11 +21,11 @@ using namespace shell;
 
 TEST(KeyConfig, KeyNames) {
     const std::pair<uint16_t, const char*> cases[] = {
-        {33, "num9"},  {105, "num9"}, {38, "↑(num8)"}, {104, "num8"}, {39, "→(num6)"},
-        {37, "←(num4)"}, {40, "↓num2"}, {98, "num2"},  {12, "num5"},  {45, "num0"},
-        {65, "A"},     {49, "1"},     {106, "j"},      // the low byte as it is
-        {186, "ｺ"},    {193, "ﾁ"},    {222, "ﾞ"},      // half-width katakana of code page 932
-        {226, "?"},    {16, "?"},     {0x0141, "A"},   // a lead byte, a control code, a high byte
+        {33, "num9"},    {105, "num9"}, {38, "↑(num8)"}, {104, "num8"}, {39, "→(num6)"},
+        {37, "←(num4)"}, {40, "↓num2"}, {98, "num2"},    {12, "num5"},  {45, "num0"},
+        {65, "A"},       {49, "1"},     {106, "j"},     // the low byte as it is
+        {186, "ｺ"},      {193, "ﾁ"},    {222, "ﾞ"},     // half-width katakana of code page 932
+        {226, "?"},      {16, "?"},     {0x0141, "A"},  // a lead byte, a control code, a high byte
     };
     for (auto [code, name] : cases) EXPECT_EQ(KeyName(code), name) << code;
 }
@@ -60,7 +60,7 @@ TEST(KeyConfig, OpensWithTheSixteenBindingsInItemOrder) {
     const TMenuScreen& menu = f.game.MenuScreen;
     EXPECT_EQ(menu.ItemCount, 16);
     EXPECT_EQ(menu.TopY, 155);
-    EXPECT_EQ(menu.ItemTexts[0], "Q");   // seat 0's skull item
+    EXPECT_EQ(menu.ItemTexts[0], "Q");     // seat 0's skull item
     EXPECT_EQ(menu.ItemTexts[8], "num7");  // seat 1's, keypad layout
     EXPECT_EQ(menu.ItemTexts[15], "num2");
     EXPECT_EQ(menu.Captions[0], "相手にドクロを送る");

@@ -95,9 +95,9 @@ TEST(VSRecordCulc, HeadToHeadPairsEntriesOfTheSameMoment) {
 }
 
 TEST(VSRecordCulc, PlayersWhoNeverMetShowZerosHeadToHeadAndTheirOwnFiguresAlone) {
-    auto ann = std::make_shared<PlayerRecord>(
-        Record({{"Cid", true, 3, 1.0, 100}, {"Cid", true, 1, 2.0, 200}, {"Dan", false, -2, 3.0, 301}},
-               250));
+    auto ann = std::make_shared<PlayerRecord>(Record(
+        {{"Cid", true, 3, 1.0, 100}, {"Cid", true, 1, 2.0, 200}, {"Dan", false, -2, 3.0, 301}},
+        250));
     auto bob = std::make_shared<PlayerRecord>();  // no match recorded at all
     Seats seats("Ann", ann, "Bob", bob);
 
@@ -170,7 +170,8 @@ TEST(Ranking, FullTableEndsBestFirstWithEveryCellBesideItsPlayers) {
 }
 
 void WriteRecord(const std::string& folder, const std::string& name, const PlayerRecord& r) {
-    platform::WriteWholeFile(records::RecordFilePath(folder, name), records::WriteRecordFile(r, false));
+    platform::WriteWholeFile(records::RecordFilePath(folder, name),
+                             records::WriteRecordFile(r, false));
 }
 
 TEST(Ranking, BuiltFromTheRecordFilesWithSeatZeroGivenBack) {
