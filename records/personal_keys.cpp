@@ -24,8 +24,9 @@ bool SavePersonalKeys(const std::string& dataFolder, match::Match& match,
                       const std::array<bool, 2>& seatChanged) {
     match.KeyBindings = edited;
     for (int seat = 0; seat < 2; ++seat) {
-        if (!seatChanged[seat]) continue;
         match::TPlayer& player = match.Seats[seat];
+        // Nobody has taken a seat without a name: its keys are installed but belong to no file.
+        if (!seatChanged[seat] || player.Name.empty()) continue;
         player.PlayerRecord = std::make_shared<PlayerRecord>();
         LoadData(dataFolder, match, seat, false);
         player.PersonalKeys = player.Name != GuestName;

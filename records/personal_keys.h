@@ -12,7 +12,8 @@ void ApplyPersonalKeys(const std::string& dataFolder, match::Match& match);
 
 // When the key configuration is confirmed: installs the sixteen edited bindings and stores them
 // in the record of every seat whose own eight keys changed; a GUEST keeps them without the
-// personal-keys flag. Returns true.
+// personal-keys flag. A seat without a player name keeps the keys but writes no file. Returns
+// true.
 bool SavePersonalKeys(const std::string& dataFolder, match::Match& match,
                       const match::KeyBindingTable& edited, const std::array<bool, 2>& seatChanged);
 

@@ -11,6 +11,7 @@
 #include "shell/credits.h"
 #include "shell/effect_host.h"
 #include "shell/key_bindings.h"
+#include "shell/key_config.h"
 #include "shell/main_menu.h"
 #include "shell/match_events.h"
 #include "shell/match_scenes.h"
@@ -18,6 +19,8 @@
 #include "shell/options_menu.h"
 #include "shell/player_management.h"
 #include "shell/player_select.h"
+#include "shell/ranking_screen.h"
+#include "shell/records_screen.h"
 #include "shell/replay_dialog.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
@@ -148,7 +151,14 @@ void TForm1::RunSceneFrame() {
         case SceneMainMenu:
         case ScenePlayerSelect:
         case SceneComputerMenu:
+        case SceneKeyConfig:
             g.MenuScreen.DrawMenu();
+            break;
+        case SceneRecords:
+            RecordsFrame(g);
+            break;
+        case SceneRanking:
+            RankingFrame(g);
             break;
         case ScenePlayerManagement:
             if (g.Management && g.Management->SubState == ManagementSubState::NameEntry)
@@ -214,6 +224,15 @@ void TForm1::HandleSceneKey(uint16_t key) {
             break;
         case SceneCredits:
             CreditsKey(g, key);
+            break;
+        case SceneKeyConfig:
+            KeyConfigKeys(g, key);
+            break;
+        case SceneRecords:
+            RecordsKeys(g, key);
+            break;
+        case SceneRanking:
+            RankingKeys(g, key);
             break;
         case SceneComputerMenu:
             ComputerMenuKey(g, key);

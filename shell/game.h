@@ -13,7 +13,9 @@
 #include "platform/surface.h"
 #include "records/replay.h"
 #include "shell/replay_dialog.h"
+#include "records/ranking_table.h"
 #include "records/roster.h"
+#include "records/vs_status.h"
 #include "shell/management_state.h"
 #include "shell/menu_screen.h"
 #include "view/effects.h"
@@ -28,6 +30,13 @@ constexpr int ScreenTileCount = 193;
 constexpr int ScreenWipeFinished = 194;
 constexpr int ScreenPage = 196;
 using ScreenStateRecord = std::array<int32_t, 197>;
+
+// The key configuration screen's edits: the sixteen codes in key item order, and per seat
+// whether any of its eight keys changed.
+struct KeyConfigBuffer {
+    std::array<uint16_t, 16> keys{};
+    std::array<bool, 2> changed{};
+};
 
 // The game's global record: what lives for the whole run. The match state is the rules' own;
 // the rest belongs to the shell.
@@ -66,7 +75,10 @@ struct Game {
     TMenuScreen MenuScreen{*this};  // draws and drives every menu
     // Exists while the player-management screens stand.
     std::unique_ptr<PlayerManagementState> Management;
-    TNameBox NameBox;  // the name-entry box, hidden unless a player is being registered
+    TNameBox NameBox;
+    std::unique_ptr<KeyConfigBuffer> KeyConfig;      // exists while the key configuration stands
+    std::unique_ptr<records::VsStatus> vsStatus;     // exists while the records screen stands
+    std::unique_ptr<records::RankingTable> Ranking;  // exists while the ranking screen stands  // the name-entry box, hidden unless a player is being registered
 
     // Asks the application to end ("テサロクや～めた", Escape in the main menu). Headless runs
     // leave it empty and only read Terminated.

@@ -5,6 +5,8 @@
 #include "shell/options_menu.h"
 #include "shell/player_management.h"
 #include "shell/player_select.h"
+#include "shell/ranking_screen.h"
+#include "shell/records_screen.h"
 #include "shell/scenes.h"
 #include "shell/sound_table.h"
 #include "view/backgrounds.h"
@@ -54,12 +56,14 @@ void MainMenuKey(Game& g, uint16_t key) {
             OpenPlayerSelection(g);
             break;
         case ItemRecords:
-            // Two seats of one name have no head-to-head record to show. The records and ranking
-            // screens are not in the game yet, so both items leave the menu as it is.
-            menu.Confirmed[0] = false;
+            // Two seats of one name have no head-to-head record to show.
+            if (g.match.Seats[0].Name == g.match.Seats[1].Name)
+                menu.Confirmed[0] = false;
+            else
+                OpenRecords(g);
             break;
         case ItemRanking:
-            menu.Confirmed[0] = false;
+            OpenRanking(g);
             break;
         case ItemStartMatch:
             BeginMatch(g);

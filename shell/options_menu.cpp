@@ -7,6 +7,7 @@
 #include "platform/keys.h"
 #include "records/replay.h"
 #include "shell/credits.h"
+#include "shell/key_config.h"
 #include "shell/settings.h"
 #include "shell/main_menu.h"
 #include "shell/options.h"
@@ -99,6 +100,9 @@ void OptionsKey(Game& g, uint16_t key) {
         return;
     }
     switch (item) {
+        case ItemKeyConfig:
+            OpenKeyConfig(g);
+            break;
         case ItemCredits:
             OpenCredits(g);
             break;
@@ -110,8 +114,7 @@ void OptionsKey(Game& g, uint16_t key) {
             LeaveOptions(g);
             break;
         default:
-            // The key configuration and replay playback are not in the game yet; "サウンド 未実装"
-            // never did anything.
+            // "サウンド 未実装" never did anything.
             menu.Confirmed[0] = false;
             break;
     }

@@ -174,7 +174,9 @@ TEST(Options, TogglesShowTheNewCaptionAndLeavingWritesTheFile) {
     f.game.match.InitialLives = 5;  // shown as three lives, becomes 3 at the next press
     OpenOptions(f.game);
     EXPECT_EQ(f.Menu().ItemTexts[8], "ゆとりのテサロク(命3つ)");
-    f.Key(Enter);  // "キーカスタマイズ" is not there yet: the menu stays usable
+    f.Keys({Enter, Escape});  // "キーカスタマイズ" and back, with the cursor on it again
+    ASSERT_EQ(f.game.Scene, SceneOptions);
+    EXPECT_EQ(f.Menu().Cursor[0], 0);
     f.Keys({Down, Enter});
     EXPECT_EQ(f.game.match.OptionFlags & match::OptionSound, 0);
     EXPECT_EQ(f.Menu().ItemTexts[1], "効果音 OFF");
