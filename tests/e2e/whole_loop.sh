@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A new player's whole evening on one keyboard: register a player, choose both seats, set one life
-# in the options, play a match to game set, read the result and go back to the main menu; the
-# roster, both players' records and the options are on disk afterwards at their exact sizes.
+# in the options, play a match to game set, read the result, go back to the main menu and look at
+# the records and the ranking; the roster, both players' records and the options are on disk
+# afterwards at their exact sizes.
 set -u
 exe=$1
 work=$(mktemp -d)
@@ -97,6 +98,31 @@ expect-scene 9
 shot result.png
 key Enter
 wait 40
+expect-scene 0
+# the evening's figures: "対戦成績" (both pages), then "テサロクランキング" (both pages)
+key Up
+wait 1
+key Up
+wait 1
+key Enter
+wait 2
+expect-scene 2
+key Right
+wait 2
+shot personal.png
+key Escape
+wait 2
+expect-scene 0
+key Down
+wait 1
+key Enter
+wait 2
+expect-scene 10
+key Right
+wait 2
+shot table.png
+key Escape
+wait 2
 expect-scene 0
 SCRIPT
 (cd "$work" && "$exe" --headless --script loop.script --data "$work/data") > "$work/out" 2> "$work/err" \
