@@ -2,11 +2,8 @@
 # Computer seats from the command line: duvor3 against duvor0 over a few seeds reaches game set
 # every time and wins more than it loses, the same seed prints the same summary, and a strength
 # that does not exist is refused.
-set -u
-exe=$1
-data=$(mktemp -d)  # the matches' records go here, not beside the program
-trap 'rm -rf "$data"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/common.bash"
+data=$work  # the matches' records go here, not beside the program
 wins=0; losses=0
 for seed in 1 2 3 4 5 6; do
     out=$("$exe" --headless --match duvor3 duvor0 --seed $seed --data "$data") || fail "seed $seed did not run"

@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # The executable on its own: a title script runs headless and prints its summary, and a program
 # folder without its pictures stops with a clear message instead of crashing.
-set -u
-exe=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/common.bash"
 
 cat > "$work/title.script" <<'SCRIPT'
 # the logo fades in, Enter goes on to player selection

@@ -2,13 +2,10 @@
 # Personal keys end to end: a registered player binds a new hard-drop key on the key
 # configuration screen, and the next time the game starts and the player takes seat 0 the match
 # answers to the new key and no longer to the old one.
-set -u
-exe=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/common.bash"
 
-cat > "$work/store.script" <<'SCRIPT'
+{
+    cat <<'SCRIPT'
 wait 31
 key Enter
 wait 2
@@ -41,20 +38,9 @@ key Enter
 wait 2
 expect-scene 7
 # item 7 is seat 0's hard drop
-key Space
-wait 1
-key Space
-wait 1
-key Space
-wait 1
-key Space
-wait 1
-key Space
-wait 1
-key Space
-wait 1
-key Space
-wait 1
+SCRIPT
+    presses Space 7
+    cat <<'SCRIPT'
 key J
 wait 2
 shot keys.png
@@ -62,6 +48,7 @@ key Enter
 wait 2
 expect-scene 6
 SCRIPT
+} > "$work/store.script"
 (cd "$work" && "$exe" --headless --script store.script --data "$work/data") > "$work/out" 2> "$work/err" \
     || fail "store script: $(cat "$work/err")"
 [ -s "$work/keys.png" ] || fail "no screenshot"

@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # The menus end to end: title, player selection for both seats, the main menu, a match started
 # and left, a player registered and deleted again, and the roster file written at its size.
-set -u
-exe=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/common.bash"
 
 cat > "$work/loop.script" <<'SCRIPT'
 wait 31

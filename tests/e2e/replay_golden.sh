@@ -3,12 +3,8 @@
 # were recorded from headless matches (two computer strengths, a one-life match, and a person's
 # keys from a script with a quit question and a pause); any change to the rules, the computer
 # opponent or the random draws that alters a match shows up here.
-set -u
-exe=$1
+source "$(dirname "$0")/common.bash"
 golden=$2/golden
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 count=0
 for replay in "$golden"/*.rpl; do
     name=$(basename "$replay" .rpl)

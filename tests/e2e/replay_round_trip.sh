@@ -2,11 +2,7 @@
 # Record, play back, compare: headless matches for several seeds and pairs of players, a match
 # with a person's keys, a quit question and a pause from a script, and damaged files that must end
 # with the game's message or a short match, never a crash.
-set -u
-exe=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/common.bash"
 cd "$work"
 
 for pair in "idle idle" "duvor0 duvor3" "duvor3 duvor3" "idle duvor2" "duvor1 idle"; do

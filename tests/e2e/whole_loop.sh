@@ -3,13 +3,10 @@
 # in the options, play a match to game set, read the result, go back to the main menu and look at
 # the records and the ranking; the roster, both players' records and the options are on disk
 # afterwards at their exact sizes.
-set -u
-exe=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/common.bash"
 
-cat > "$work/loop.script" <<'SCRIPT'
+{
+    cat <<'SCRIPT'
 wait 30
 key Enter
 wait 1
@@ -33,61 +30,38 @@ key Y
 wait 1
 expect-scene 0
 # "プレイヤー選択": seat 0 takes GUEST, seat 1 goes down to Taro (fourth) with the keypad
-key Up
-wait 1
-key Up
-wait 1
-key Up
-wait 1
-key Up
-wait 1
+SCRIPT
+    presses Up 4
+    cat <<'SCRIPT'
 key Enter
 wait 1
 expect-scene 1
 key S
 wait 1
-key 98
-wait 1
-key 98
-wait 1
-key 98
-wait 1
+SCRIPT
+    presses 98 3
+    cat <<'SCRIPT'
 key 101
 wait 1
 expect-scene 0
 # "オプション": lives to one ("急ぎのテサロク"), then back
-key Down
-wait 1
-key Down
-wait 1
+SCRIPT
+    presses Down 2
+    cat <<'SCRIPT'
 key Enter
 wait 1
 expect-scene 6
-key Down
-key Down
-key Down
-key Down
-key Down
-key Down
-key Down
-key Down
-wait 1
 SCRIPT
-# Menu keys are taken one a frame, so each Down of the options needs its own frame.
-sed -i 's/^key Down$/key Down\nwait 1/' "$work/loop.script"
-cat >> "$work/loop.script" <<'SCRIPT'
-key Enter
-wait 1
-key Enter
-wait 1
+    presses Down 8
+    presses Enter 2
+    cat <<'SCRIPT'
 key Escape
 wait 1
 expect-scene 0
 # back up to "試合開始" and play
-key Up
-wait 1
-key Up
-wait 1
+SCRIPT
+    presses Up 2
+    cat <<'SCRIPT'
 key Enter
 wait 1
 expect-scene 17
@@ -100,10 +74,9 @@ key Enter
 wait 40
 expect-scene 0
 # the evening's figures: "対戦成績" (both pages), then "テサロクランキング" (both pages)
-key Up
-wait 1
-key Up
-wait 1
+SCRIPT
+    presses Up 2
+    cat <<'SCRIPT'
 key Enter
 wait 2
 expect-scene 2
@@ -125,6 +98,7 @@ key Escape
 wait 2
 expect-scene 0
 SCRIPT
+} > "$work/loop.script"
 (cd "$work" && "$exe" --headless --script loop.script --data "$work/data") > "$work/out" 2> "$work/err" \
     || fail "script: $(cat "$work/err")"
 size() { stat -c %s "$work/data/$1" 2>/dev/null || echo missing; }
