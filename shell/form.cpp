@@ -120,10 +120,10 @@ void TForm1::RunPlaybackTicks(int32_t n) {
     // scene 5 or, with only people seated, when the file has no key left to give (the seats
     // would merely wait for their wells to fill). A frame runs at most SkipTicksPerFrame of it,
     // so the window stays answerable; the rest follows in the next frames.
+    bool computerSeated = false;
+    for (int seat = 0; seat <= g.match.LastSeat; ++seat)
+        computerSeated = computerSeated || g.match.Seats[seat].Computer;
     for (int32_t i = 0; g.PlaybackSkip && g.Scene == SceneMatch; ++i) {
-        bool computerSeated = false;
-        for (int seat = 0; seat <= g.match.LastSeat; ++seat)
-            computerSeated = computerSeated || g.match.Seats[seat].Computer;
         if (!computerSeated && records::ReplayInputExhausted(g)) break;
         if (i == SkipTicksPerFrame) return;
         std::array<int32_t, 2> lives{};
