@@ -5,6 +5,7 @@
 #include "records/replay.h"
 #include "shell/menu_wipe.h"
 #include "shell/scenes.h"
+#include "shell/sound_table.h"
 #include "view/backgrounds.h"
 #include "view/scene_message.h"
 
@@ -53,7 +54,7 @@ void QuitQuestionKey(Game& g, uint16_t key) {
 
 void ResultKey(Game& g, uint16_t key) {
     if (key != platform::VK_SPACE && key != platform::VK_RETURN) return;
-    // Stopping every sound comes with the sound table.
+    StopAllSounds(g.sound);  // the looping "gameset" ends with the result
     ReturnToMainMenu(g);
 }
 
