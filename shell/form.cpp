@@ -183,7 +183,8 @@ void TForm1::RunSceneFrame() {
             WipeStep(g);
             break;
         default:
-            // Scenes whose screens are not built yet draw nothing.
+            // The result, pause and lost-connection scenes have no frame step; the network
+            // scenes have no screens yet.
             break;
     }
 }
