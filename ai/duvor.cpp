@@ -33,13 +33,14 @@ void TDuvor::Tick(match::Match& m, int seat) {
     if (TAI* ai = Of(m, seat)) ai->Tick(m, seat);
 }
 
-// A new piece may go anywhere the walls allow and waits one action step. A plan still standing
-// belongs to the piece before (it locked under gravity or a soft drop before the drop key came),
-// so it is thrown away rather than steered with the new piece.
+// A new piece may go anywhere the walls allow and waits one action step. A drop armed by the move
+// that reached the last target belonged to the piece before (it locked on its own before the
+// drop key came), so the new piece starts with none.
 void TDuvor::NewPiece(match::Match& m, int seat) {
     TAI* ai = Of(m, seat);
     if (!ai) return;
     ai->waitTicks = 1;
+    ai->dropOnArrival = 0;
     ai->ResetReach(m, seat, m.Seats[seat].PieceKind);
     if (ai->planReady || ai->stage != 0) ai->ResetPlan();
 }

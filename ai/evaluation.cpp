@@ -103,7 +103,7 @@ bool TAI::EvaluatePlacements(const Match& m, int seat, int k, const TCandidate* 
         const TShape& shape = shapes[k][r];
         const int lo = shape.leftOffset, width = shape.width;
         if (width == 0) continue;
-        for (int pos = 0; pos <= W - width; ++pos) {
+        for (int pos = 0; pos <= W - shape.extent; ++pos) {
             const int c = pos + 1 - lo;
             // The first stage keeps to the columns the falling piece can reach; the next piece
             // has not entered yet, so only the walls bound it.

@@ -33,6 +33,16 @@ bool FitsAt(const TPlayer& p, int rotation, int column, int row) {
     return true;
 }
 
+// The rules keep a skull or swap key pending while the opponent is dying or wiping, and retry it
+// every tick; written then, it would hold the seat's hands until the opponent is back.
+bool HeldBackByTheRules(const Match& m, int seat, uint16_t key) {
+    const TPlayer& o = m.Seats[match::OpponentOf(seat)];
+    const bool away = o.State == match::Dying || o.State == match::Wiping;
+    const bool aimed = key == m.KeyBindings[match::ActionSkullItem][seat] ||
+                       key == m.KeyBindings[match::ActionSwapItem][seat];
+    return away && aimed && m.Seats[seat].Items > 0;
+}
+
 }  // namespace
 
 void TAI::ActionStep(Match& m, int seat) {
@@ -41,7 +51,8 @@ void TAI::ActionStep(Match& m, int seat) {
         --waitTicks;
         return;
     }
-    if (planReady && !queuedKeys.empty()) {
+    // An item key the rules would hold back stays queued while the piece is steered on.
+    if (planReady && !queuedKeys.empty() && !HeldBackByTheRules(m, seat, queuedKeys.front())) {
         p.PendingKey = queuedKeys.front();
         queuedKeys.erase(queuedKeys.begin());
         if (queuedKeys.empty()) ResetPlan();
@@ -175,13 +186,13 @@ void TAI::FollowPath(Match& m, int seat) {
     }
 }
 
-// The wall-bounded span of box columns for each rotation of `kind`.
+// The box columns each rotation of `kind` can take between the walls.
 void TAI::ResetReach(const Match& m, int seat, int kind) {
     const int W = m.Seats[seat].WellWidth;
     for (int r = 0; r < 4; ++r) {
         const TShape& shape = shapes[kind >= 0 && kind < match::PieceKinds ? kind : 0][r];
         reachMin[r] = 1 - shape.leftOffset;
-        reachMax[r] = W - shape.width - shape.leftOffset + 1;
+        reachMax[r] = W - shape.extent - shape.leftOffset + 1;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "match/flow.h"
+#include "match/pieces.h"
 #include "tests/ai_fixture.h"
 
 using namespace match;
@@ -193,4 +194,29 @@ TEST(DuvorSeat, MatchStartGivesAMarkedSeatItsPlanner) {
     EXPECT_EQ(p.AI->level, 2);
     EXPECT_EQ(p.AI->period, 15);
     EXPECT_EQ(p.AI->enabled, 1);
+}
+
+// Every placement scored lies inside the well, the rightmost touching the right wall. Kind 16
+// has an empty box column between its cells in every rotation, so its reach is its full span,
+// not the count of its filled columns.
+TEST(DuvorEvaluation, EveryPlacementLiesInsideTheWell) {
+    for (int kind : {0, 2, 8, 12, 15, 16}) {
+        DuvorFixture f(3);
+        PlacePiece(f.Match, 0, kind, 0, 3, 4);
+        f.AI.ResetReach(f.Match, 0, kind);
+        f.Look();
+        f.AI.EvaluatePlacements(f.Match, 0, kind, nullptr);
+        std::array<int, 4> leftmost{99, 99, 99, 99}, rightmost{0, 0, 0, 0};
+        for (const ai::TCandidate& c : f.AI.candidates) {
+            for (const PieceCell& cell : PieceTable()[kind].cells.rotations[c.rotation]) {
+                leftmost[c.rotation] = std::min(leftmost[c.rotation], c.column + cell.dx);
+                rightmost[c.rotation] = std::max(rightmost[c.rotation], c.column + cell.dx);
+            }
+        }
+        for (int r = 0; r < 4; ++r) {
+            if (rightmost[r] == 0) continue;  // a rotation the planner does not score
+            EXPECT_EQ(leftmost[r], 1) << "kind " << kind << " rotation " << r;
+            EXPECT_EQ(rightmost[r], 10) << "kind " << kind << " rotation " << r;
+        }
+    }
 }

@@ -115,3 +115,54 @@ TEST(DuvorSteering, NoWayRoundDropsAtOnce) {
     EXPECT_EQ(f.AI.planReady, 0);
     EXPECT_EQ(f.AI.reachMax[0], 4);
 }
+
+// The move onto the target arms the drop for that piece only: when the piece locks on its own
+// before the next action step, the next piece starts with nothing armed, even where it enters on
+// the old target column.
+TEST(DuvorSteering, ANewPieceStartsWithNoDropArmed) {
+    DuvorFixture f(3);
+    f.AI.enabled = 0;  // the steps are driven by hand here
+    PlacePiece(f.Match, 0, 6, 0, 2, 4);
+    f.AI.targetColumn = 3;  // where the next piece enters
+    f.AI.targetRotation = 0;
+    f.AI.ActionStep(f.Match, 0);
+    ASSERT_EQ(f.AI.dropOnArrival, 1);
+    UpdateSeats(f.Match);  // the piece steps onto the target column
+    f.Seat(0).PieceY = 21;
+    MovePiece(f.Match, 0, 0, 1);  // a fall step on the floor locks it; the next piece enters
+    ASSERT_EQ(f.Seat(0).PieceX, 3);
+    f.AI.ActionStep(f.Match, 0);  // the step every new piece waits
+    f.AI.ActionStep(f.Match, 0);
+    EXPECT_EQ(f.Seat(0).PendingKey, 0);
+    EXPECT_EQ(f.AI.dropOnArrival, 0);
+}
+
+// While the opponent is dying or wiping the rules hold a skull or swap key back. The opponent
+// keeps such a key queued and goes on steering meanwhile, rather than writing a key that would
+// hold its hands for seconds; the mark key is never held back.
+TEST(DuvorSteering, AnItemKeyTheRulesWouldHoldBackStaysQueuedWhileItSteers) {
+    struct Case {
+        uint8_t opponent;
+        int item;
+        uint16_t key;
+        size_t queued;
+    };
+    const Case cases[] = {
+        {Dying, ActionSkullItem, KeyOf(0, ActionRight), 1},
+        {Wiping, ActionSwapItem, KeyOf(0, ActionRight), 1},
+        {Playing, ActionSkullItem, KeyOf(0, ActionSkullItem), 0},
+        {Dying, ActionMarkItem, KeyOf(0, ActionMarkItem), 0},
+    };
+    for (const Case& c : cases) {
+        DuvorFixture f(3);
+        f.Seat(1).State = c.opponent;
+        f.Seat(0).Items = 1;
+        f.AI.planReady = 1;
+        f.AI.queuedKeys = {KeyOf(0, c.item)};
+        f.AI.targetColumn = 5;
+        f.AI.targetRotation = 0;
+        f.AI.ActionStep(f.Match, 0);
+        EXPECT_EQ(f.Seat(0).PendingKey, c.key) << int{c.opponent} << " " << c.item;
+        EXPECT_EQ(f.AI.queuedKeys.size(), c.queued) << int{c.opponent} << " " << c.item;
+    }
+}
