@@ -33,16 +33,16 @@ void TDuvor::Tick(match::Match& m, int seat) {
     if (TAI* ai = Of(m, seat)) ai->Tick(m, seat);
 }
 
-// A new piece may go anywhere the walls allow and waits one action step. A drop armed by the move
-// that reached the last target belonged to the piece before (it locked on its own before the
-// drop key came), so the new piece starts with none.
+// A new piece may go anywhere the walls allow and waits one action step. A plan still standing
+// from the piece before (it locked on its own before the drop key came) is kept and steers the
+// new piece to the same place; only the drop armed by the move onto that target is not carried
+// over, since it would drop the new piece wherever it first stops.
 void TDuvor::NewPiece(match::Match& m, int seat) {
     TAI* ai = Of(m, seat);
     if (!ai) return;
     ai->waitTicks = 1;
     ai->dropOnArrival = 0;
     ai->ResetReach(m, seat, m.Seats[seat].PieceKind);
-    if (ai->planReady || ai->stage != 0) ai->ResetPlan();
 }
 
 void TDuvor::ResetPlan(match::Match& m, int seat) {
