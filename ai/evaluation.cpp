@@ -105,9 +105,9 @@ bool TAI::EvaluatePlacements(const Match& m, int seat, int k, const TCandidate* 
         if (width == 0) continue;
         for (int pos = 0; pos <= W - shape.extent; ++pos) {
             const int c = pos + 1 - lo;
-            // The first stage keeps to the columns the falling piece can reach; the next piece
-            // has not entered yet, so only the walls bound it.
-            if (first && (c < reachMin[r] || c > reachMax[r])) continue;
+            // Both stages keep to the columns the falling piece can reach: the look-ahead judges
+            // the next piece by the reach of the one falling now.
+            if (c < reachMin[r] || c > reachMax[r]) continue;
             TCandidate rec{c, r, 0, parent ? parent->skullRowsPlain : 0,
                            parent ? parent->skullRowsMarked : 0};
             auto queue = [&](std::initializer_list<int> actions, int change) {

@@ -105,13 +105,13 @@ TEST(DuvorEvaluation, QueuedSpecialActionEndsTheEvaluation) {
     }
 }
 
-// With a plan of queued keys the opponent presses them one per action step and then plans anew.
+// Items bought by the first stage make the plan ready in the same tick; the opponent presses the
+// queued keys one per action step and then plans anew.
 TEST(DuvorEvaluation, QueuedKeysArePressedBeforeAnyMove) {
     DuvorFixture f(1);
     PlacePiece(f.Match, 0, 10, 0, 3, 4);
     f.Seat(0).Items = 1;
-    f.AI.PlanningStep(f.Match, 0);  // first stage: queues the mark item
-    f.AI.PlanningStep(f.Match, 0);  // finish: no look-ahead, no target
+    f.AI.PlanningStep(f.Match, 0);  // the first stage queues the mark item: no look-ahead
     ASSERT_EQ(f.AI.planReady, 1);
     f.AI.ActionStep(f.Match, 0);
     EXPECT_EQ(f.Seat(0).PendingKey, KeyOf(0, ActionMarkItem));
@@ -157,28 +157,78 @@ TEST(DuvorEvaluation, SecondDeepPitCostsInTheLookAheadToo) {
     EXPECT_EQ(costOfBarInColumn8(true) - costOfBarInColumn8(false), 100);
 }
 
-// A target in a rotation that looks the same as one fewer turns away is steered to the nearer one:
-// no turns that change nothing on screen.
-TEST(DuvorTarget, SameLookingPoseNeedsNoExtraTurns) {
+// The target is the rotation the planner scored, even where another looks the same: turning is
+// one way only, so the square in rotation 2 turns twice to come back to rotation 0, though
+// nothing changes on screen.
+TEST(DuvorTarget, TheScoredRotationIsSteeredToEvenWhenAnotherLooksTheSame) {
     struct Case {
-        int kind, pieceRot, targetColumn, targetRot, column, rot;
+        int kind, pieceRot, column, rotation;
     };
     const Case cases[] = {
-        {6, 2, 5, 0, 5, 2},  // the square looks the same in every rotation
-        {0, 3, 4, 1, 4, 3},  // the upright bar in rotations 1 and 3
-        {8, 1, 5, 0, 5, 1},  // the single block: box column 0 in rotations 0 and 1
-        {8, 2, 5, 0, 2, 2},  // … and box column 3 in rotation 2
-        {1, 3, 4, 1, 4, 1},  // the T differs in every rotation
+        {6, 2, 5, 0},  // the square
+        {0, 3, 4, 1},  // the upright bar in rotations 1 and 3
+        {8, 1, 5, 0},  // the single block: box column 0 in rotations 0 and 1
     };
     for (const Case& c : cases) {
         DuvorFixture f(3);
         PlacePiece(f.Match, 0, c.kind, c.pieceRot, 3, 4);
         f.AI.ResetReach(f.Match, 0, c.kind);
-        f.AI.finalists.push_back({c.targetColumn, c.targetRot, 0, 0, 0});
+        f.AI.finalists.push_back({c.column, c.rotation, 0, 0, 0});
         f.AI.ChooseTarget(f.Match, 0);
         EXPECT_EQ((std::array<int, 2>{f.AI.targetColumn, f.AI.targetRotation}),
-                  (std::array<int, 2>{c.column, c.rot}))
+                  (std::array<int, 2>{c.column, c.rotation}))
             << "kind " << c.kind;
+        f.AI.ActionStep(f.Match, 0);
+        EXPECT_EQ(f.Seat(0).PieceRot, (c.pieceRot + 1) & 3) << "kind " << c.kind;
+    }
+}
+
+// The rotations scored: one of the square and the single block, two of the bar, S, Z and the
+// skull piece 9, all four of the others. Resting, the first stage scores only the rotation the
+// piece has (it cannot be turned by key) and the look-ahead all four.
+TEST(DuvorEvaluation, RotationsScoredPerKind) {
+    struct Case {
+        int kind;
+        bool resting, lookAhead;
+        std::set<int> rotations;
+    };
+    const Case cases[] = {
+        {6, false, false, {0}},          {8, false, true, {0}},     {0, false, false, {0, 1}},
+        {4, false, true, {0, 1}},        {5, false, false, {0, 1}}, {9, false, false, {0, 1}},
+        {1, false, false, {0, 1, 2, 3}}, {6, true, false, {2}},     {6, true, true, {0, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        DuvorFixture f(3);
+        PlacePiece(f.Match, 0, c.kind, 2, 3, 4);
+        f.Seat(0).Gokyukei->Active = c.resting;
+        f.AI.ResetReach(f.Match, 0, c.kind);
+        f.Look();
+        const ai::TCandidate parent{3, 0, 0, 0, 0};
+        f.AI.EvaluatePlacements(f.Match, 0, c.kind, c.lookAhead ? &parent : nullptr);
+        std::set<int> rotations;
+        for (const ai::TCandidate& cand : f.AI.candidates) rotations.insert(cand.rotation);
+        EXPECT_EQ(rotations, c.rotations) << "kind " << c.kind << (c.resting ? " resting" : "");
+    }
+}
+
+// The look-ahead keeps to the reach of the piece falling now, as the first stage does. A pit at
+// column 10 waits for the upright bar; with the reach cut to box columns up to 3 (as a path search
+// leaves it when the piece is boxed in), the next bar is not scored there.
+TEST(DuvorLookAhead, KeepsToTheReachOfThePieceFallingNow) {
+    for (bool boxedIn : {false, true}) {
+        DuvorFixture f(0);
+        SetWell(f.Match, 0, {"#########.", "#########.", "#########.", "#########."});
+        f.Look();
+        if (boxedIn) f.AI.reachMax = {3, 3, 3, 3};
+        const ai::TCandidate parent{3, 0, 0, 0, 0};
+        f.AI.EvaluatePlacements(f.Match, 0, 0, &parent);
+        ASSERT_FALSE(f.AI.candidates.empty());
+        const ai::TCandidate best = *std::min_element(
+            f.AI.candidates.begin(), f.AI.candidates.end(),
+            [](const ai::TCandidate& a, const ai::TCandidate& b) { return a.cost < b.cost; });
+        EXPECT_EQ(best.column == 8 && best.rotation == 1, !boxedIn);
+        for (const ai::TCandidate& c : f.AI.candidates)
+            if (boxedIn) EXPECT_LE(c.column, 3) << c.rotation;
     }
 }
 
