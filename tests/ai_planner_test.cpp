@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "match/clearing.h"
 #include "match/flow.h"
+#include "match/penalties.h"
 #include "match/pieces.h"
 #include "tests/ai_fixture.h"
 
@@ -227,8 +229,8 @@ TEST(DuvorLookAhead, KeepsToTheReachOfThePieceFallingNow) {
             f.AI.candidates.begin(), f.AI.candidates.end(),
             [](const ai::TCandidate& a, const ai::TCandidate& b) { return a.cost < b.cost; });
         EXPECT_EQ(best.column == 8 && best.rotation == 1, !boxedIn);
-        for (const ai::TCandidate& c : f.AI.candidates)
-            if (boxedIn) EXPECT_LE(c.column, 3) << c.rotation;
+        if (!boxedIn) continue;
+        for (const ai::TCandidate& c : f.AI.candidates) EXPECT_LE(c.column, 3) << c.rotation;
     }
 }
 
@@ -268,5 +270,61 @@ TEST(DuvorEvaluation, EveryPlacementLiesInsideTheWell) {
             EXPECT_EQ(leftmost[r], 1) << "kind " << kind << " rotation " << r;
             EXPECT_EQ(rightmost[r], 10) << "kind " << kind << " rotation " << r;
         }
+    }
+}
+
+// A four-row clear whose bottom row holds a lone skull costs the clearer a life. The two weak
+// strengths take it all the same; from strength 2 the look-ahead charges the lost life and the
+// opponent builds on instead, or, with an item in hand, buys row marks at once so that the
+// skull row takes the other seat's life.
+TEST(DuvorEvaluation, OnlyTheStrongerStrengthsShunTheirOwnSkullRows) {
+    struct Case {
+        int level, items;
+        std::array<int, 2> target;  // column and rotation, when no item is bought
+        std::vector<uint16_t> keys;
+    };
+    const Case cases[] = {
+        {0, 0, {8, 1}, {}},  // the upright bar into column 10
+        {1, 0, {8, 1}, {}}, {2, 0, {1, 0}, {}},
+        {3, 0, {1, 0}, {}}, {2, 1, {}, {KeyOf(0, ActionMarkItem)}},
+    };
+    for (const Case& c : cases) {
+        DuvorFixture f(c.level);
+        SetWell(f.Match, 0, {"#########.", "#########.", "#########.", "K########."});
+        PlacePiece(f.Match, 0, 0, 0, 3, 4);
+        f.Seat(0).Items = c.items;
+        f.AI.ResetReach(f.Match, 0, 0);
+        for (int step = 0; step < 20 && !f.AI.planReady; ++step) f.AI.PlanningStep(f.Match, 0);
+        ASSERT_EQ(f.AI.planReady, 1);
+        EXPECT_EQ(f.AI.queuedKeys, c.keys) << c.level << " " << c.items;
+        if (!c.keys.empty()) continue;
+        EXPECT_EQ((std::array<int, 2>{f.AI.targetColumn, f.AI.targetRotation}), c.target)
+            << c.level;
+    }
+}
+
+// The bar's well is judged by the well's own width: in a well narrowed to eight columns, rows
+// with seven blocks are as full as they get.
+TEST(DuvorSituation, TheBarsWellIsJudgedByTheWellsWidth) {
+    struct Case {
+        int width;
+        std::vector<std::string> rows;
+        uint16_t flag;
+    };
+    const std::string wide = "#########.", narrow = "#######.";
+    const Case cases[] = {
+        {10, std::vector<std::string>(6, wide), ai::SituationWellReady},
+        {8, std::vector<std::string>(6, narrow), ai::SituationWellReady},
+        {10, std::vector<std::string>(4, wide), 0},  // the fifth row up is not full
+    };
+    for (const Case& c : cases) {
+        DuvorFixture f(3);
+        SetWell(f.Match, 0, c.rows);
+        f.Seat(0).WellWidth = c.width;
+        BuildNarrowWalls(f.Match, 0);
+        RefreshRowData(f.Match, 0);
+        f.Look();
+        EXPECT_EQ(f.AI.situation & (ai::SituationWellReady | ai::SituationWellShallow), c.flag)
+            << c.width << " " << c.rows.size();
     }
 }
