@@ -12,7 +12,7 @@
 #include "platform/text.h"
 #include "records/replay.h"
 #include "shell/command_line.h"
-#include "shell/form.h"
+#include "shell/game_window.h"
 #include "shell/headless_match.h"
 #include "shell/headless_script.h"
 
@@ -28,7 +28,8 @@ constexpr const char* Usage =
 
 void ReportFatal(const std::string& message, bool headless) {
     std::cerr << "tessarok: " << message << "\n";
-    if (!headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tessarok X", message.c_str(), nullptr);
+    if (!headless)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tessarok X", message.c_str(), nullptr);
 }
 
 // The game proper on whichever display and sound device: what the window's creation does.
@@ -38,14 +39,14 @@ struct GameInstance {
                  const std::string& programFolder, const std::string& dataFolder)
         : screen(display, images, text, programFolder),
           game(screen, sound, dataFolder),
-          form(game) {
-        display.OnInitialize = [this] { form.DXDraw1Initialize(); };
+          window(game) {
+        display.OnInitialize = [this] { window.OnDisplayInitialized(); };
         display.Initialize();
-        form.FormCreate();
+        window.FormCreate();
     }
     view::Screen screen;
     shell::Game game;
-    shell::TForm1 form;
+    shell::GameWindow window;
 };
 
 int RunHeadless(const shell::CommandLine& cl, const platform::ImageList& images,
@@ -65,11 +66,11 @@ int RunHeadless(const shell::CommandLine& cl, const platform::ImageList& images,
             instance.game.match.OptionFlags |= match::OptionReplay;
             instance.game.Replay.forcedPath = cl.record;
         }
-        return shell::RunScript(instance.form, script, std::cout, std::cerr);
+        return shell::RunScript(instance.window, script, std::cout, std::cerr);
     }
     if (!cl.matchPlayers.empty())
-        return shell::RunHeadlessMatch(instance.form, cl, std::cout, std::cerr);
-    return shell::RunHeadlessReplay(instance.form, cl, std::cout, std::cerr);
+        return shell::RunHeadlessMatch(instance.window, cl, std::cout, std::cerr);
+    return shell::RunHeadlessReplay(instance.window, cl, std::cout, std::cerr);
 }
 
 int RunWindowed(const shell::CommandLine& cl, const platform::ImageList& images,
@@ -95,7 +96,7 @@ int RunWindowed(const shell::CommandLine& cl, const platform::ImageList& images,
     // Text input (and with it the input method) is on only while the name box is shown.
     instance.game.TextInput = [](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); };
     instance.game.TextInput(false);
-    application.Run(instance.form);
+    application.Run(instance.window);
     return 0;
 }
 

@@ -48,7 +48,7 @@ void SdlApplication::Run(WindowEvents& events) {
         }
         const Uint64 now = SDL_GetTicks64();
         if (now > lastFiring && !terminated_) {
-            events.DXTimer1Timer(static_cast<int>(now - lastFiring));
+            events.OnFrameTimer(static_cast<int>(now - lastFiring));
             lastFiring = now;
         }
     }

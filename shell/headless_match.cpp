@@ -50,7 +50,7 @@ void WriteSummary(const Game& g, int64_t ticks, uint32_t seed, std::ostream& out
 // as the game does: a replay recorded here plays back the same match on screen, and back.
 void FinishMatchIntro(Game& g) {
     for (int frame = 0; g.Scene == SceneEffect && frame < MaxIntroFrames; ++frame)
-        g.Effect1->StepEffect();
+        g.TileEffect->StepEffect();
 }
 
 void StartHeadlessMatch(Game& g) {
@@ -63,8 +63,9 @@ bool SeatHeadlessPlayers(Game& g, const std::string& player0, const std::string&
     return SeatPlayer(g, 0, player0, err) && SeatPlayer(g, 1, player1, err);
 }
 
-int RunHeadlessMatch(TForm1& form, const CommandLine& cl, std::ostream& out, std::ostream& err) {
-    Game& g = form.g;
+int RunHeadlessMatch(GameWindow& window, const CommandLine& cl, std::ostream& out,
+                     std::ostream& err) {
+    Game& g = window.g;
     if (!SeatHeadlessPlayers(g, cl.matchPlayers[0], cl.matchPlayers[1], err)) return 2;
     if (cl.seed) g.random.RandSeed = *cl.seed;
     const uint32_t seed = g.random.RandSeed;
@@ -91,8 +92,9 @@ int RunHeadlessMatch(TForm1& form, const CommandLine& cl, std::ostream& out, std
     return 0;
 }
 
-int RunHeadlessReplay(TForm1& form, const CommandLine& cl, std::ostream& out, std::ostream& err) {
-    Game& g = form.g;
+int RunHeadlessReplay(GameWindow& window, const CommandLine& cl, std::ostream& out,
+                      std::ostream& err) {
+    Game& g = window.g;
     // The file keeps only the bugs option; the other rule options are the viewer's, as in the
     // game, so a replay matches its match when both run with the same --options.
     g.match.OptionFlags = cl.options.value_or(0xB6 & ~match::OptionReplay);

@@ -4,9 +4,9 @@
 #include "records/replay.h"
 #include "shell/match_scenes.h"
 #include "shell/scenes.h"
-#include "view/name_width.h"
 #include "shell/settings.h"
 #include "shell/sound_table.h"
+#include "view/name_width.h"
 
 namespace shell {
 
@@ -31,8 +31,8 @@ void ShellMatchEvents::GameSet() {
     records::RecordMatchResults(g.DataFolder, g.match, g.ReplayPlayback);
     const match::UnlockOutcome unlocked = match::ApplyUnlocks(g.match, g.Progress);
     if (unlocked.saveOptions) SaveSettings(g);
-    g.Effect1->announcement = unlocked.message;
-    g.Effect1->ShowResult();
+    g.TileEffect->announcement = unlocked.message;
+    g.TileEffect->ShowResult();
 }
 
 // In a match the new name is not announced; in the main menu its message line shows it.
@@ -43,7 +43,7 @@ void ShellMatchEvents::MarkReplayForCheck() {
     g.MenuScreen.Prompt = message;
 }
 
-// While a replay is played back the tick runner drives the player itself (form.cpp), and the
+// While a replay is played back the tick runner drives the player itself (game_window.cpp), and the
 // match being watched records nothing.
 void ShellMatchEvents::ReplayTick() {
     if (!g.ReplayPlayback) records::ReplayTick(g);

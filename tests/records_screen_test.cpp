@@ -209,10 +209,9 @@ struct ScreenFixture : GameFixture {
         game.Roster = records::LoadRoster(folder.Path());
     }
     void Key(uint16_t key) {
-        form.FormKeyDown(key);
+        window.FormKeyDown(key);
         Frames(1);
     }
-    int Page() const { return (*game.ScreenState)[shell::ScreenPage]; }
     // A pixel of each tab's rectangle that no tab name reaches.
     uint16_t TabPixel(int tab) { return game.Back().Pixel(tab == 0 ? 87 : 407, 427); }
     TempFolder folder;
@@ -225,16 +224,16 @@ TEST(RecordsScreen, NamelessSeatsBecomeNoNameAndThePagesTurnAndLeave) {
     f.Key(platform::VK_RETURN);
     ASSERT_EQ(f.game.Scene, shell::SceneRecords);
     EXPECT_EQ(f.game.match.Seats[0].Name, "NoNAME1");
-    EXPECT_EQ(f.Page(), 0);
+    EXPECT_EQ(f.game.recordsPage, records::PageHeadToHead);
     f.Frames(3);
     EXPECT_EQ(f.TabPixel(0), platform::ColorMatch(static_cast<uint32_t>(f.game.MenuScreen.Pulse)));
     EXPECT_EQ(f.TabPixel(1), 0);
 
     f.Key(platform::VK_RIGHT);
-    EXPECT_EQ(f.Page(), 1);
+    EXPECT_EQ(f.game.recordsPage, records::PageIndividual);
     EXPECT_EQ(f.TabPixel(0), 0);
     f.Key(platform::VK_LEFT);
-    EXPECT_EQ(f.Page(), 0);
+    EXPECT_EQ(f.game.recordsPage, records::PageHeadToHead);
     f.Key('A');  // other keys do nothing
     EXPECT_EQ(f.game.Scene, shell::SceneRecords);
 
@@ -265,9 +264,9 @@ TEST(RankingScreen, OpensOnTheListTurnsToTheTableAndLeavesSeatZeroAsItWas) {
     ASSERT_TRUE(f.game.Ranking);
     EXPECT_EQ(f.game.Ranking->positions[0].name, "GUEST");  // all at 0 %: roster order stays
     EXPECT_EQ(f.game.match.Seats[0].Name, "Ann");
-    EXPECT_EQ(f.Page(), 2);
+    EXPECT_EQ(f.game.rankingPage, shell::RankingPage::List);
     f.Key(platform::VK_LEFT);
-    EXPECT_EQ(f.Page(), 3);
+    EXPECT_EQ(f.game.rankingPage, shell::RankingPage::Table);
     f.Frames(2);
     EXPECT_EQ(f.TabPixel(0), 0);
     EXPECT_NE(f.TabPixel(1), 0);

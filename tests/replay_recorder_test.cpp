@@ -163,8 +163,8 @@ TEST(ReplayPlayback, RestoresTheViewersSettingsAndWritesNoRecord) {
     EXPECT_FALSE(m.Seats[1].Computer);
     EXPECT_FALSE(m.OptionFlags & match::OptionBugs);
     EXPECT_EQ(m.InitialLives, 3);
-    f.form.g.PlaybackSpeed = 2;
-    for (int i = 0; i < 2400 && f.game.Scene != SceneResult; ++i) f.form.RunFrame(1);
+    f.window.g.PlaybackSpeed = 2;
+    for (int i = 0; i < 2400 && f.game.Scene != SceneResult; ++i) f.window.RunFrame(1);
     ASSERT_EQ(f.game.Scene, SceneResult);
     ResultKey(f.game, platform::VK_RETURN);
 
@@ -211,23 +211,23 @@ TEST(ReplayPlayback, SpeedsAndTheSkip) {
     for (const Case& c : cases) {
         f.game.PlaybackSpeed = c.speed;
         const uint32_t start = f.game.Replay.tickCounter;
-        f.form.RunFrame(1);
+        f.window.RunFrame(1);
         EXPECT_EQ(f.game.Replay.tickCounter - start, c.ticks) << int{c.speed};
     }
     // The only key is long played: with people in both seats the skip gives up at once.
     f.game.PlaybackSpeed = 0;
-    f.form.FormKeyDown(platform::VK_SPACE);
+    f.window.FormKeyDown(platform::VK_SPACE);
     EXPECT_TRUE(f.game.PlaybackSkip);
     uint32_t start = f.game.Replay.tickCounter;
-    f.form.RunFrame(1);
+    f.window.RunFrame(1);
     EXPECT_EQ(f.game.Replay.tickCounter - start, 1u);
     EXPECT_FALSE(f.game.PlaybackSkip);
     // Shift cycles 0 → 2 → 1 → 0; the seats' keys do nothing.
     for (uint8_t expected : {2, 1, 0}) {
-        f.form.FormKeyDown(platform::VK_SHIFT);
+        f.window.FormKeyDown(platform::VK_SHIFT);
         EXPECT_EQ(f.game.PlaybackSpeed, expected);
     }
-    f.form.FormKeyDown('A');
+    f.window.FormKeyDown('A');
     EXPECT_EQ(f.game.match.Seats[0].PendingKey, 0);
 
     // With the computer seated the skip runs until a life is lost.
@@ -238,7 +238,7 @@ TEST(ReplayPlayback, SpeedsAndTheSkip) {
     ASSERT_EQ(records::PlayReplayFile(f.game, path), "");
     FinishMatchIntro(f.game);
     f.game.PlaybackSkip = true;
-    f.form.RunFrame(1);
+    f.window.RunFrame(1);
     EXPECT_FALSE(f.game.PlaybackSkip);
     const int lost = 6 - f.game.match.Seats[0].Lives - f.game.match.Seats[1].Lives;
     EXPECT_EQ(lost, 1);
@@ -261,17 +261,17 @@ TEST(ReplayPlayback, ScriptedKeysAndAResumePlayBackTheSameMatch) {
                                                                      {6, {'Q'}}};
     for (const auto& [frames, keys] : presses) {
         f.Frames(frames);
-        for (uint16_t key : keys) f.form.FormKeyDown(key);
+        for (uint16_t key : keys) f.window.FormKeyDown(key);
     }
-    for (int i = 0; i < 60000 && f.game.Scene != SceneResult; ++i) f.form.RunFrame(1);
+    for (int i = 0; i < 60000 && f.game.Scene != SceneResult; ++i) f.window.RunFrame(1);
     ASSERT_EQ(f.game.Scene, SceneResult);
     const std::string recorded = SeatsJson(f.game.match);
 
     ASSERT_EQ(records::PlayReplayFile(f.game, path), "");
     FinishMatchIntro(f.game);
     for (int i = 0; i < 60000 && f.game.Scene != SceneResult; ++i) {
-        if (f.game.Scene == ScenePause) f.form.FormKeyDown(platform::VK_SPACE);
-        f.form.RunFrame(1);
+        if (f.game.Scene == ScenePause) f.window.FormKeyDown(platform::VK_SPACE);
+        f.window.RunFrame(1);
     }
     ASSERT_EQ(f.game.Scene, SceneResult);
     EXPECT_EQ(SeatsJson(f.game.match), recorded);

@@ -50,27 +50,27 @@ TEST(RouteKey, ReachesTheSeatsThatBindIt) {
     GameFixture f;
     f.game.Scene = SceneMatch;
     auto& seats = f.game.match.Seats;
-    f.form.FormKeyDown('A');  // seat 0's left
+    f.window.FormKeyDown('A');  // seat 0's left
     EXPECT_EQ(seats[0].PendingKey, 'A');
     EXPECT_EQ(seats[1].PendingKey, 0);
-    f.form.FormKeyDown(100);  // seat 1's left on the keypad
+    f.window.FormKeyDown(100);  // seat 1's left on the keypad
     EXPECT_EQ(seats[1].PendingKey, 100);
 
     seats[0].PendingKey = seats[1].PendingKey = 0;
-    f.form.FormKeyDown('K');  // bound by neither
+    f.window.FormKeyDown('K');  // bound by neither
     EXPECT_EQ(seats[0].PendingKey, 0);
     EXPECT_EQ(seats[1].PendingKey, 0);
 
     // Space reaches seat 0 even when the computer plays it, through the person at seat 1.
     seats[0].Computer = true;
-    f.form.FormKeyDown(32);
+    f.window.FormKeyDown(32);
     EXPECT_EQ(seats[0].PendingKey, 32);
     seats[0].PendingKey = 0;
     seats[1].Computer = true;
-    f.form.FormKeyDown(32);
+    f.window.FormKeyDown(32);
     EXPECT_EQ(seats[0].PendingKey, 0);
 
-    f.form.FormKeyDown(27);
+    f.window.FormKeyDown(27);
     EXPECT_EQ(f.game.Scene, SceneQuitQuestion);
 }
 
@@ -80,12 +80,12 @@ TEST(RouteKey, PlaybackKeysCycleTheSpeedAndSkip) {
     f.game.ReplayPlayback = true;
     std::vector<int> speeds;
     for (int i = 0; i < 3; ++i) {
-        f.form.FormKeyDown(16);
+        f.window.FormKeyDown(16);
         speeds.push_back(f.game.PlaybackSpeed);
     }
     EXPECT_EQ(speeds, (std::vector<int>{2, 1, 0}));
-    f.form.FormKeyDown('A');
+    f.window.FormKeyDown('A');
     EXPECT_EQ(f.game.match.Seats[0].PendingKey, 0);
-    f.form.FormKeyDown(32);
+    f.window.FormKeyDown(32);
     EXPECT_TRUE(f.game.PlaybackSkip);
 }

@@ -26,7 +26,7 @@ public:
 
 // The full-screen transitions around a match: the VS card, its break-up into the match screen,
 // the result card, the statistics pairs and the announcement. One object for the whole run.
-class TEffect1 {
+class TTileEffect {
 public:
     enum class Done : uint8_t { Nothing, BreakVsCard, BeginPlay, ShowStatistics, FinishResult };
 
@@ -39,7 +39,7 @@ public:
         std::string text;
     };
 
-    TEffect1(Screen& screen, match::Match& match, EffectHost& host)
+    TTileEffect(Screen& screen, match::Match& match, EffectHost& host)
         : screen(screen), match(match), owner(host) {}
 
     Screen& screen;
