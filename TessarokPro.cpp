@@ -10,7 +10,6 @@
 #include "platform/images.h"
 #include "platform/sdl_platform.h"
 #include "platform/text.h"
-#include "records/replay.h"
 #include "shell/command_line.h"
 #include "shell/game_window.h"
 #include "shell/headless_match.h"
@@ -64,7 +63,7 @@ int RunHeadless(const shell::CommandLine& cl, const platform::ImageList& images,
         if (!cl.record.empty()) {
             // The script's matches are recorded into the file named, whatever the options say.
             instance.game.match.OptionFlags |= match::OptionReplay;
-            instance.game.Replay.forcedPath = cl.record;
+            instance.game.Recorder.forcedPath = cl.record;
         }
         return shell::RunScript(instance.window, script, std::cout, std::cerr);
     }
@@ -85,7 +84,7 @@ int RunWindowed(const shell::CommandLine& cl, const platform::ImageList& images,
     }
     GameInstance instance(*sdl.display, *sdl.sound, images, text, programFolder, dataFolder);
     if (!cl.replay.empty()) {
-        const std::string refusal = records::PlayReplayFile(instance.game, cl.replay);
+        const std::string refusal = shell::PlayReplayFile(instance.game, cl.replay);
         if (!refusal.empty()) {
             ReportFatal(refusal, false);
             return 1;

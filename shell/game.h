@@ -12,7 +12,7 @@
 #include "platform/sound.h"
 #include "platform/surface.h"
 #include "records/ranking_table.h"
-#include "records/replay.h"
+#include "records/replay_recorder.h"
 #include "records/roster.h"
 #include "records/vs_status.h"
 #include "shell/management_state.h"
@@ -20,6 +20,7 @@
 #include "shell/menu_wipe.h"
 #include "shell/ranking_screen.h"
 #include "shell/replay_dialog.h"
+#include "shell/replay_playback.h"
 #include "view/effects.h"
 #include "view/screen.h"
 
@@ -51,15 +52,17 @@ struct Game {
     std::unique_ptr<platform::Surface> WipeSurface;  // the hidden main menu while it is wiped in
     bool ReplayPlayback = false;
     bool PlaybackSkip = false;
-    uint8_t PlaybackSpeed = 0;    // 0 normal, 1 +2 ticks a frame, 2 +30 ticks a frame
-    std::string DataFolder;       // where options, roster, records and replays are written
-    int64_t TotalTicks = 0;       // every tick granted since start, for summaries
-    int64_t RuleTicks = 0;        // every rules update run since start, the game's own clock
-    records::ReplayState Replay;  // the recorder and the player of replay files
+    uint8_t PlaybackSpeed = 0;         // 0 normal, 1 +2 ticks a frame, 2 +30 ticks a frame
+    std::string DataFolder;            // where options, roster, records and replays are written
+    int64_t TotalTicks = 0;            // every tick granted since start, for summaries
+    int64_t RuleTicks = 0;             // every rules update run since start, the game's own clock
+    records::ReplayRecorder Recorder;  // writes the match being played to its replay file
+    ReplayPlayer Playback;             // the replay file being played back
     std::unique_ptr<ReplayFileDialog> ReplayDialog;  // open over the options menu, or none
 
     match::UnlockProgress Progress;  // against the computer opponent, kept in "Option.dat"
     records::PlayerRoster Roster;
+    records::SeatRecords seatRecords;  // the seats' record buffers while a record operation runs
 
     std::unique_ptr<match::MatchEvents> events;  // what the rules report goes here
     std::unique_ptr<ai::TDuvor> computer;        // the planners of computer-played seats

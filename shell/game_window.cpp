@@ -5,7 +5,6 @@
 #include "match/penalties.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
-#include "records/replay.h"
 #include "records/roster.h"
 #include "shell/computer_menu.h"
 #include "shell/credits.h"
@@ -22,6 +21,7 @@
 #include "shell/ranking_screen.h"
 #include "shell/records_screen.h"
 #include "shell/replay_dialog.h"
+#include "shell/replay_playback.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
 #include "shell/sound_table.h"
@@ -60,7 +60,6 @@ void GameWindow::FormCreate() {
     g.events->PlaySound("opening");
     for (int seat = 0; seat <= g.match.LastSeat; ++seat) {
         match::CreateSeatPenalties(g.match, seat);
-        g.match.Seats[seat].AI = nullptr;
         g.match.LastScores[seat].Reset();
     }
 }
@@ -103,7 +102,7 @@ void GameWindow::RunFrame(int32_t ticks) {
 }
 
 void MatchTick(Game& g) {
-    if (g.ReplayPlayback) records::ReplayTick(g);
+    if (g.ReplayPlayback) PlaybackTick(g);
     match::UpdateSeats(g.match);
 }
 
@@ -124,7 +123,7 @@ void GameWindow::RunPlaybackTicks(int32_t n) {
     for (int seat = 0; seat <= g.match.LastSeat; ++seat)
         computerSeated = computerSeated || g.match.Seats[seat].Computer;
     for (int32_t i = 0; g.PlaybackSkip && g.Scene == SceneMatch; ++i) {
-        if (!computerSeated && records::ReplayInputExhausted(g)) break;
+        if (!computerSeated && ReplayInputExhausted(g)) break;
         if (i == SkipTicksPerFrame) return;
         std::array<int32_t, 2> lives{};
         for (int seat = 0; seat <= g.match.LastSeat; ++seat)

@@ -4,8 +4,9 @@
 
 #include "match/flow.h"
 #include "match/motion.h"
-#include "records/replay.h"
+#include "records/replay_recorder.h"
 #include "shell/main_menu.h"
+#include "shell/replay_playback.h"
 #include "shell/scenes.h"
 #include "shell/seat_summary.h"
 
@@ -74,7 +75,7 @@ int RunHeadlessMatch(GameWindow& window, const CommandLine& cl, std::ostream& ou
     g.match.OptionFlags = cl.options.value_or(0xB6 & ~match::OptionReplay);
     if (!cl.record.empty()) {
         g.match.OptionFlags |= match::OptionReplay;
-        g.Replay.forcedPath = cl.record;
+        g.Recorder.forcedPath = cl.record;
     }
 
     StartHeadlessMatch(g);
@@ -86,7 +87,7 @@ int RunHeadlessMatch(GameWindow& window, const CommandLine& cl, std::ostream& ou
     }
     if (!cl.record.empty() && g.Scene == SceneMatch) {
         // Stopped by --max-ticks: what the match pressed so far still reaches the file.
-        records::FlushReplayEvents(g);
+        records::FlushReplayEvents(g.Recorder);
     }
     WriteSummary(g, ticks, seed, out);
     return 0;
@@ -98,7 +99,7 @@ int RunHeadlessReplay(GameWindow& window, const CommandLine& cl, std::ostream& o
     // The file keeps only the bugs option; the other rule options are the viewer's, as in the
     // game, so a replay matches its match when both run with the same --options.
     g.match.OptionFlags = cl.options.value_or(0xB6 & ~match::OptionReplay);
-    const std::string message = records::PlayReplayFile(g, cl.replay);
+    const std::string message = PlayReplayFile(g, cl.replay);
     if (!message.empty()) {
         err << "tessarok: " << message << "\n";
         return 1;
@@ -114,7 +115,7 @@ int RunHeadlessReplay(GameWindow& window, const CommandLine& cl, std::ostream& o
         MatchTick(g);
         ++ticks;
     }
-    WriteSummary(g, ticks, g.Replay.playbackSeed, out);
+    WriteSummary(g, ticks, g.Playback.seed, out);
     return 0;
 }
 

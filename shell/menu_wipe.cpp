@@ -1,6 +1,5 @@
 #include "shell/menu_wipe.h"
 
-#include "records/replay.h"
 #include "shell/game.h"
 #include "shell/main_menu.h"
 #include "shell/scenes.h"
@@ -26,7 +25,7 @@ void SpendWipeDraw(Game& g) {
 }
 
 void ReturnToMainMenu(Game& g) {
-    records::EndReplayPlayback(g);
+    EndReplayPlayback(g);
     g.Wipe = MenuWipe{};
     if (!g.WipeSurface) g.WipeSurface = std::make_unique<platform::Surface>(640, 480);
     // The main menu is drawn once onto the hidden surface, then revealed tile by tile.

@@ -138,7 +138,7 @@ void OpenRanking(Game& g) {
     g.Scene = SceneRanking;
     g.rankingPage = RankingPage::List;
     g.Ranking = std::make_unique<records::RankingTable>(
-        records::BuildRankingTable(g.DataFolder, g.Roster, g.match));
+        records::BuildRankingTable(g.DataFolder, g.Roster, g.match, g.seatRecords));
     view::LoadBackground(g.screen, view::BackgroundRecord, g.screen.screenBackground,
                          g.OptionFlags());
     DrawRankingPage(g);

@@ -25,7 +25,7 @@ std::string Format(const char* format, double value) {
 
 void Calculate(Game& g) {
     if (!g.vsStatus) g.vsStatus = std::make_unique<records::VsStatus>();
-    records::VSRecordCulc(g.match, g.recordsPage, *g.vsStatus);
+    records::VSRecordCulc(g.match, g.seatRecords, g.recordsPage, *g.vsStatus);
 }
 
 void DrawRecordsPage(Game& g) {
@@ -81,7 +81,7 @@ void DrawRecordsPage(Game& g) {
 
 void LeaveRecords(Game& g) {
     g.vsStatus.reset();
-    for (match::TPlayer& seat : g.match.Seats) seat.PlayerRecord.reset();
+    for (auto& record : g.seatRecords) record.reset();
     OpenMainMenu(g, ItemRecords, false);
 }
 
@@ -92,8 +92,8 @@ void OpenRecords(Game& g) {
     for (int seat = 0; seat < 2; ++seat) {
         match::TPlayer& player = g.match.Seats[seat];
         if (player.Name.empty()) player.Name = "NoNAME" + std::to_string(seat + 1);
-        player.PlayerRecord = std::make_shared<records::PlayerRecord>();
-        records::LoadData(g.DataFolder, g.match, seat, false);
+        g.seatRecords[seat] = std::make_shared<records::PlayerRecord>();
+        records::LoadData(g.DataFolder, g.match, g.seatRecords, seat, false);
     }
     g.recordsPage = records::PageHeadToHead;
     Calculate(g);

@@ -132,7 +132,7 @@ TEST(PlayerSelection, CaptionsComeFromTheRecordFiles) {
     EXPECT_EQ(f.Menu().Captions[2], "手加減してね");  // no file: no matches
     EXPECT_EQ(f.Menu().Captions[3], "神の領域");
     EXPECT_EQ(f.game.match.Seats[0].Name, "Taro");
-    EXPECT_EQ(f.game.match.Seats[0].PlayerRecord, nullptr);
+    EXPECT_EQ(f.game.seatRecords[0], nullptr);
 }
 
 TEST(ComputerMenu, ItemsAndFirstRowFollowTheUnlocks) {

@@ -53,16 +53,16 @@ PlayerRecord Record(const std::vector<Played>& matches, int32_t matchCount = -1)
 struct Seats {
     platform::RandomGenerator random;
     match::Match match{random};
+    records::SeatRecords seatRecords;
     Seats(const std::string& a, const std::shared_ptr<PlayerRecord>& ra, const std::string& b,
-          const std::shared_ptr<PlayerRecord>& rb) {
+          const std::shared_ptr<PlayerRecord>& rb)
+        : seatRecords{ra, rb} {
         match.Seats[0].Name = a;
-        match.Seats[0].PlayerRecord = ra;
         match.Seats[1].Name = b;
-        match.Seats[1].PlayerRecord = rb;
     }
     records::VsStatus Culc(int page) {
         records::VsStatus status;
-        records::VSRecordCulc(match, page, status);
+        records::VSRecordCulc(match, seatRecords, page, status);
         return status;
     }
 };
@@ -185,10 +185,12 @@ TEST(Ranking, BuiltFromTheRecordFilesWithSeatZeroGivenBack) {
 
     platform::RandomGenerator random;
     match::Match match{random};
+    records::SeatRecords seatRecords;
     match.Seats[0].Name = "Seated";
-    const records::RankingTable t = records::BuildRankingTable(folder.Path(), roster, match);
+    const records::RankingTable t =
+        records::BuildRankingTable(folder.Path(), roster, match, seatRecords);
     EXPECT_EQ(match.Seats[0].Name, "Seated");
-    EXPECT_FALSE(match.Seats[0].PlayerRecord);
+    EXPECT_FALSE(seatRecords[0]);
 
     ASSERT_EQ(t.positions[0].name, "Bob");  // 100 %
     EXPECT_EQ(t.positions[1].name, "Ann");  // 25 %
@@ -241,8 +243,8 @@ TEST(RecordsScreen, NamelessSeatsBecomeNoNameAndThePagesTurnAndLeave) {
     EXPECT_EQ(f.game.Scene, shell::SceneMainMenu);
     EXPECT_EQ(f.game.MenuScreen.Cursor[0], shell::ItemRecords);
     EXPECT_FALSE(f.game.vsStatus);
-    EXPECT_FALSE(f.game.match.Seats[0].PlayerRecord);
-    EXPECT_FALSE(f.game.match.Seats[1].PlayerRecord);
+    EXPECT_FALSE(f.game.seatRecords[0]);
+    EXPECT_FALSE(f.game.seatRecords[1]);
     EXPECT_TRUE(platform::ListFolder(f.folder.Path()).empty()) << "the screen writes no file";
 }
 

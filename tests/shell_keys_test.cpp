@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "match/key_items.h"
 #include "shell/key_bindings.h"
 #include "shell/scenes.h"
 
@@ -21,7 +22,7 @@ TEST(KeyBindings, DefaultsAndLayoutsInKeyItemOrder) {
     };
     for (const Case& c : cases) {
         SetDefaultKeys(keys, c.layout, 1);
-        const auto items = KeyItems(keys);
+        const auto items = match::KeyItems(keys);
         EXPECT_EQ((std::array<uint16_t, 8>{items[0], items[1], items[2], items[3], items[4],
                                            items[5], items[6], items[7]}),
                   (std::array<uint16_t, 8>{'Q', 'W', 'E', 'A', 'S', 'D', 'Z', 'X'}));
@@ -31,7 +32,7 @@ TEST(KeyBindings, DefaultsAndLayoutsInKeyItemOrder) {
     SetDefaultKeys(keys, 4, 1);  // no such layout
     EXPECT_EQ(keys, before);
     match::KeyBindingTable copy{};
-    SetKeyItems(copy, KeyItems(keys));
+    match::SetKeyItems(copy, match::KeyItems(keys));
     EXPECT_EQ(copy, keys);
 }
 
