@@ -1,6 +1,4 @@
 // Program entry: reads the command line, picks the real or the headless services, starts the game.
-#include <SDL.h>
-
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -27,8 +25,7 @@ constexpr const char* Usage =
 
 void ReportFatal(const std::string& message, bool headless) {
     std::cerr << "tessarok: " << message << "\n";
-    if (!headless)
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tessarok X", message.c_str(), nullptr);
+    if (!headless) platform::ShowErrorBox("Tessarok X", message);
 }
 
 // The game proper on whichever display and sound device: what the window's creation does.
@@ -93,7 +90,7 @@ int RunWindowed(const shell::CommandLine& cl, const platform::ImageList& images,
     platform::Application& application = *sdl.application;
     instance.game.Terminate = [&application] { application.Terminate(); };
     // Text input (and with it the input method) is on only while the name box is shown.
-    instance.game.TextInput = [](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); };
+    instance.game.TextInput = [&application](bool on) { application.SetTextInput(on); };
     instance.game.TextInput(false);
     application.Run(instance.window);
     return 0;

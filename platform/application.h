@@ -29,6 +29,8 @@ public:
     virtual ~Application() = default;
     virtual void Run(WindowEvents& events) = 0;
     virtual void Terminate() = 0;
+    // Switches text input, and with it the input method, on or off.
+    virtual void SetTextInput(bool on) = 0;
 };
 
 }  // namespace platform

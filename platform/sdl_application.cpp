@@ -36,6 +36,10 @@ bool SdlApplication::Dispatch(const SDL_Event& event, WindowEvents& events) {
     }
 }
 
+void SdlApplication::SetTextInput(bool on) {
+    on ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
 void SdlApplication::Run(WindowEvents& events) {
     terminated_ = false;
     Uint64 lastFiring = SDL_GetTicks64();
