@@ -34,7 +34,7 @@ void TDuvor::NewPiece(match::Match& m, int seat) {
     if (ai->planReady || ai->stage != 0) ai->ResetPlan();
 }
 
-void TDuvor::ResetPlan(match::Match& m, int seat) {
+void TDuvor::ResetPlan(match::Match& /*m*/, int seat) {
     if (TAI* ai = Planner(seat)) ai->ResetPlan();
 }
 
@@ -55,18 +55,18 @@ void TDuvor::StartLife(match::Match& m, int seat) {
     if (TAI* ai = Planner(seat)) ai->StartLife(m, seat);
 }
 
-void TDuvor::Died(match::Match& m, int seat) {
+void TDuvor::Died(match::Match& /*m*/, int seat) {
     if (TAI* ai = Planner(seat)) {
         ai->ResetPlan();
         ai->enabled = 0;
     }
 }
 
-void TDuvor::AdjustPeriod(match::Match& m, int seat, int delta) {
+void TDuvor::AdjustPeriod(match::Match& /*m*/, int seat, int delta) {
     if (TAI* ai = Planner(seat)) ai->AdjustPeriod(delta);
 }
 
-void TDuvor::Wait(match::Match& m, int seat, int ticks) {
+void TDuvor::Wait(match::Match& /*m*/, int seat, int ticks) {
     if (TAI* ai = Planner(seat)) ai->waitTicks = ticks;
 }
 
