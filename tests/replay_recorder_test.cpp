@@ -195,6 +195,29 @@ TEST(ReplayPlayback, RefusedFilesLeaveTheGameAsItWas) {
     EXPECT_EQ(f.game.match.Seats[0].Name, "Hanako");
 }
 
+// A damaged header still seats players the game has: a strength the computer opponent lacks plays
+// as the nearest it has, a lives count other than 1 or 2 as 3, so the match exists and ends.
+TEST(ReplayPlayback, ADamagedHeaderPlaysWithinTheGamesRanges) {
+    const struct {
+        int32_t level, lives, playedLevel, playedLives;
+    } cases[] = {{9, 7, 3, 3}, {-4, 0, 0, 3}, {2, 1, 2, 1}};
+    for (const auto& c : cases) {
+        ReplayGame f;
+        records::ReplayHeader h;
+        h.names = {"duvor", "idle"};
+        h.computer = {1, 0};
+        h.level = {c.level, 0};
+        h.initialLives = c.lives;
+        platform::ByteWriter out;
+        records::WriteReplayHeader(out, h);
+        const std::string path = f.temp.Path() + "damaged.rpl";
+        platform::WriteWholeFile(path, out.Bytes());
+        ASSERT_EQ(PlayReplayFile(f.game, path), "");
+        EXPECT_EQ(f.game.match.Seats[0].ComputerLevel, c.playedLevel) << c.level;
+        EXPECT_EQ(f.game.match.InitialLives, c.playedLives) << c.lives;
+    }
+}
+
 TEST(ReplayPlayback, SpeedsAndTheSkip) {
     ReplayGame f;
     const std::string path = f.temp.Path() + "m.rpl";
