@@ -48,7 +48,7 @@ struct Game {
     long double TickClock = 0;  // ms of time credit
     int32_t TicksThisFrame = 0;
     uint16_t PendingMenuKey = 0;  // the one-key queue of every scene but the match
-    MenuWipe Wipe;
+    MenuWipe Wipe;                // the tiles shown so far on the way back to the main menu
     std::unique_ptr<platform::Surface> WipeSurface;  // the hidden main menu while it is wiped in
     bool ReplayPlayback = false;
     bool PlaybackSkip = false;

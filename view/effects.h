@@ -17,8 +17,7 @@ public:
     virtual ~EffectHost() = default;
     virtual void PlaySound(std::string_view name) = 0;
     virtual void SetScene(uint8_t scene) = 0;
-    // Frees the screen state of the menus and runs the rules' match set-up (which lays out the
-    // seats).
+    // Runs the rules' match set-up, which lays out the seats.
     virtual void StartMatch() = 0;
     // Milliseconds on the clock the titles measure the match's length with.
     virtual double NowMilliseconds() = 0;
