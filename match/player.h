@@ -5,13 +5,6 @@
 #include <string>
 #include <vector>
 
-namespace ai {
-class TAI;
-}
-namespace records {
-struct PlayerRecord;
-}
-
 namespace match {
 
 class TPena;
@@ -124,8 +117,8 @@ public:
     int32_t PendingReturns = 0;
 
     uint8_t State = Playing;
-    Grid Well{};   // cell codes
-    Grid Solid{};  // 1 = frame or locked block
+    Grid Well{};                                       // cell codes
+    Grid Solid{};                                      // 1 = frame or locked block
     std::array<std::array<uint8_t, 6>, 6> NextView{};  // [x][y]; ring = frame codes
     std::array<std::array<std::array<uint8_t, 4>, 4>, 4> PieceCodes{};  // [rot][dx][dy]
     std::array<std::array<std::array<uint8_t, 4>, 4>, 4> PieceSolid{};
@@ -133,7 +126,6 @@ public:
     std::string Name;  // UTF-8 in memory; at most 10 Shift-JIS bytes when stored
 
     int32_t FourLineClears = 0, SelfKills = 0, LivesGained = 0, Kills = 0, SelfKillsThisLife = 0;
-    std::shared_ptr<records::PlayerRecord> PlayerRecord;  // the seat's loaded record block
 
     bool Blasting = false;
     uint8_t BlastPhase = 0;  // 0 destroying, 1 after-glow
@@ -156,7 +148,6 @@ public:
     bool Alive = false;
     bool Pinch = false;
     bool Computer = false;
-    ai::TAI* AI = nullptr;  // owned by the shell while the seat is computer-played
     const PieceCellLists* PieceCells = nullptr;
     std::array<uint8_t, 11> ColumnTop{};  // columns 1..10; 24 = empty column
     std::array<uint8_t, 11> BombTop{};
@@ -172,6 +163,8 @@ public:
     int32_t ComputerLevel = 0;  // the computer opponent's strength 0 … 3; 0 for a person
 };
 
-constexpr int OpponentOf(int seat) { return 1 - seat; }
+constexpr int OpponentOf(int seat) {
+    return 1 - seat;
+}
 
 }  // namespace match

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <sstream>
 
-#include "platform/keys.h"
 #include "match/flow.h"
+#include "platform/keys.h"
 #include "platform/png.h"
 #include "shell/headless_match.h"
 #include "shell/scenes.h"
@@ -40,19 +40,19 @@ std::optional<long> Number(const std::string& text) {
 }
 
 // One line; false with a message when it fails.
-bool RunLine(TForm1& form, const std::string& command, const std::string& argument,
+bool RunLine(GameWindow& window, const std::string& command, const std::string& argument,
              std::string& error) {
-    Game& g = form.g;
+    Game& g = window.g;
     if (command == "wait") {
         const auto frames = Number(argument);
         if (!frames) return (error = "wait needs a frame count"), false;
-        for (long i = 0; i < *frames; ++i) form.RunFrame(1);
+        for (long i = 0; i < *frames; ++i) window.RunFrame(1);
         return true;
     }
     if (command == "key") {
         const auto code = ScriptKeyCode(argument);
         if (!code) return (error = "unknown key: " + argument), false;
-        form.FormKeyDown(*code);
+        window.FormKeyDown(*code);
         return true;
     }
     if (command == "match") {
@@ -70,23 +70,24 @@ bool RunLine(TForm1& form, const std::string& command, const std::string& argume
         return true;
     }
     if (command == "alt-enter") {
-        form.ToggleDisplayMode();
+        window.ToggleDisplayMode();
         return true;
     }
     if (command == "text") {
-        form.TextTyped(argument);
+        window.TextTyped(argument);
         return true;
     }
     if (command == "shot") {
-        if (!platform::SavePng(g.Back(), argument)) return (error = "cannot save " + argument), false;
+        if (!platform::SavePng(g.Back(), argument))
+            return (error = "cannot save " + argument), false;
         return true;
     }
     if (command == "expect-scene") {
         const auto scene = Number(argument);
         if (!scene) return (error = "expect-scene needs a scene number"), false;
         if (*scene != g.Scene) {
-            error = "expected scene " + argument + ", the game is in scene " +
-                    std::to_string(g.Scene);
+            error =
+                "expected scene " + argument + ", the game is in scene " + std::to_string(g.Scene);
             return false;
         }
         return true;
@@ -107,11 +108,11 @@ std::optional<uint16_t> ScriptKeyCode(const std::string& name) {
     return std::nullopt;
 }
 
-int RunScript(TForm1& form, std::istream& script, std::ostream& out, std::ostream& err) {
+int RunScript(GameWindow& window, std::istream& script, std::ostream& out, std::ostream& err) {
     std::string line;
     int lineNumber = 0;
     // The game may end itself ("テサロクや～めた"): the rest of the script is not run.
-    while (!form.g.Terminated && std::getline(script, line)) {
+    while (!window.g.Terminated && std::getline(script, line)) {
         ++lineNumber;
         const size_t start = line.find_first_not_of(" \t\r");
         if (start == std::string::npos || line[start] == '#') continue;
@@ -121,12 +122,12 @@ int RunScript(TForm1& form, std::istream& script, std::ostream& out, std::ostrea
         const std::string command = line.substr(0, space);
         const std::string argument = space == std::string::npos ? "" : line.substr(space + 1);
         std::string error;
-        if (!RunLine(form, command, argument, error)) {
+        if (!RunLine(window, command, argument, error)) {
             err << "script line " << lineNumber << ": " << error << "\n";
             return 1;
         }
     }
-    out << ScriptSummaryJson(form.g) << "\n";
+    out << ScriptSummaryJson(window.g) << "\n";
     return 0;
 }
 

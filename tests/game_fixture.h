@@ -5,14 +5,14 @@
 #include "platform/images.h"
 #include "platform/text.h"
 #include "platform_temp_folder.h"
-#include "shell/form.h"
+#include "shell/game_window.h"
 
 struct GameFixture {
     GameFixture() {
         images.Load(platform::ProgramFolder());
-        display.OnInitialize = [this] { form.DXDraw1Initialize(); };
+        display.OnInitialize = [this] { window.OnDisplayInitialized(); };
         display.Initialize();
-        form.FormCreate();
+        window.FormCreate();
     }
     TempFolder data;  // what the game writes stays out of the build folder
     platform::HeadlessDisplay display;
@@ -21,9 +21,9 @@ struct GameFixture {
     platform::TextRenderer text;
     view::Screen screen{display, images, text, platform::ProgramFolder()};
     shell::Game game{screen, sound, data.Path()};
-    shell::TForm1 form{game};
+    shell::GameWindow window{game};
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) form.RunFrame(1);
+        for (int i = 0; i < n; ++i) window.RunFrame(1);
     }
 };

@@ -10,13 +10,13 @@ namespace shell {
 void MatchTick(Game& g);
 
 // The window-level handlers: platform events come in here and are routed into the game.
-class TForm1 : public platform::WindowEvents {
+class GameWindow : public platform::WindowEvents {
 public:
-    explicit TForm1(Game& game) : g(game) {}
+    explicit GameWindow(Game& game) : g(game) {}
 
     void FormCreate();
-    void DXDraw1Initialize();
-    void DXTimer1Timer(int lagCount) override;
+    void OnDisplayInitialized();
+    void OnFrameTimer(int lagCount) override;
     void FormKeyDown(uint16_t key) override;
     void ToggleDisplayMode() override;
     int TimerIdleMilliseconds() const override;
