@@ -44,7 +44,7 @@ void TForm1::FormCreate() {
     const platform::TimeOfDay now = platform::LocalTimeOfDay();
     g.random.SeedFromTimeOfDay(now.hour, now.minute, now.second, now.millisecond);
     g.match.LastSeat = 1;
-    if (g.sound.Initialized()) LoadSoundTable(g.sound, g.screen.programFolder);
+    if (g.sound.Initialized()) LoadSoundTable(g.sound, g.screen.assetFolder);
     g.events = std::make_unique<ShellMatchEvents>(g);
     g.match.Events = g.events.get();
     g.computer = std::make_unique<ai::TDuvor>();
