@@ -90,6 +90,40 @@ TEST(DrawMatchLayout, RightNameEndsAt424UnderTheSecondArrangement) {
     }
 }
 
+// The widest legal names, either way round, in both arrangements: under the first, seat 0's name
+// ends before the score strip at x 120; under the second, the two names never meet.
+TEST(DrawMatchLayout, LongNamesKeepToTheirRoom) {
+    const std::pair<const char*, const char*> pairs[] = {{"WWWWWWWWWW", "ＷＷＷＷＷ"},
+                                                         {"ＷＷＷＷＷ", "WWWWWWWWWW"}};
+    for (const auto& [name0, name1] : pairs) {
+        for (const bool second : {false, true}) {
+            viewtest::ViewFixture f(match::OptionBackground |
+                                    (second ? match::OptionArrangement2 : 0));
+            ASSERT_TRUE(f.text.Available());
+            match::TPlayer& left = f.Seat(0);
+            match::TPlayer& right = f.Seat(1);
+            left.Name = name0;
+            right.Name = name1;
+            if (second) right.NameX = 424 - view::NameTextWidth(f.screen, name1);
+            view::FullRedraw(f.screen, f.match);
+            const int top = left.NameY, bottom = left.NameY + 21;
+            // Under the first arrangement the lives row begins at x 214 on the names' line.
+            const int leftEnd = f.InkRight(left.NameX, second ? right.NameX : 200, top, bottom,
+                                           ScreenBackgroundPixel);
+            ASSERT_GT(leftEnd, left.NameX) << name0;
+            if (!second) {
+                EXPECT_LT(leftEnd, 120) << name0;
+                continue;
+            }
+            int rightStart = right.NameX;
+            while (rightStart < 424 &&
+                   f.InkRight(rightStart, rightStart + 1, top, bottom, ScreenBackgroundPixel) < 0)
+                ++rightStart;
+            EXPECT_LT(leftEnd, rightStart) << name0 << " / " << name1;
+        }
+    }
+}
+
 TEST_F(DrawMatch, DarkPenaltyDrawsEveryPieceCellDarkAndErasesBlack) {
     match::TPlayer& p = Seat(0);
     p.Kura->Active = true;

@@ -7,6 +7,7 @@
 #include "match/player.h"
 #include "platform/images.h"
 #include "view/hud.h"
+#include "view/name_width.h"
 #include "view/scene_message.h"
 
 namespace view {
@@ -333,9 +334,11 @@ void FullRedraw(Screen& screen, match::Match& match) {
         screen.Back().Fill(platform::ColorMatch(Black));
 
     platform::Canvas canvas = HudCanvas(screen);
+    const bool secondArrangement = match.OptionFlags & match::OptionArrangement2;
     for (int s = 0; s <= match.LastSeat; ++s) {
         const TPlayer& p = match.Seats[s];
-        canvas.TextOut(p.NameX, p.NameY, p.Name);
+        TextOutFitted(canvas, p.NameX, p.NameY, p.Name,
+                      FitHudName(screen, p.Name, secondArrangement));
         canvas.TextOut(p.PenaltyListX, p.PenaltyListY + 180, "Tetris" + std::to_string(p.Items));
         canvas.TextOut(p.PenaltyListX, p.PenaltyListY + 200,
                        "Triple" + std::to_string(p.ThreeLineClears));
