@@ -72,6 +72,23 @@ TEST(MainMenu, ItemsOpenTheirScenesAndEscapeEndsTheProgram) {
     }
 }
 
+// The message line (the renamed replay after the 1 key) leaves the first bar untouched.
+TEST(MainMenu, TheMessageLineStandsClearOfTheFirstBar) {
+    MenuFixture f;
+    OpenMainMenu(f.game, ItemStartMatch, false);
+    f.Frames(1);
+    const platform::Surface without = f.game.Back();
+    f.Menu().Prompt = "リプレイファイル名をCheck1.1029(001).rplに変更しました";
+    f.Frames(1);
+    int changed = 0;
+    for (int y = 100; y < MainMenuTopY + 25; ++y)
+        for (int x = 0; x < 640; ++x) changed += f.game.Back().Pixel(x, y) != without.Pixel(x, y);
+    EXPECT_GT(changed, 100);  // the message is there
+    for (int y = MainMenuTopY; y < MainMenuTopY + 25; ++y)
+        for (int x = 0; x < 640; ++x)
+            ASSERT_EQ(f.game.Back().Pixel(x, y), without.Pixel(x, y)) << x << "," << y;
+}
+
 TEST(PlayerSelection, EnterConfirmsTheRightSeatAndEnterAgainWithdraws) {
     MenuFixture f;
     OpenPlayerSelection(f.game);
@@ -108,9 +125,10 @@ TEST(PlayerSelection, StrengthCaptions) {
     const struct {
         int wins, losses;
         std::string_view caption;
-    } cases[] = {{10, 0, "手加減してね"},   {95, 4, "いかさま師"},     {95, 5, "神の領域"},
-                 {85, 14, "テサロクキング"}, {71, 29, "こいつプロやでえ"}, {51, 49, "強いぞお"},
-                 {5, 45, "手加減してね"},    {6, 44, "ボロヘタやぞお"},   {41, 59, "普通ですねん"}};
+    } cases[] = {
+        {10, 0, "手加減してね"},    {95, 4, "いかさま師"},        {95, 5, "神の領域"},
+        {85, 14, "テサロクキング"}, {71, 29, "こいつプロやでえ"}, {51, 49, "強いぞお"},
+        {5, 45, "手加減してね"},    {6, 44, "ボロヘタやぞお"},    {41, 59, "普通ですねん"}};
     for (const auto& c : cases)
         EXPECT_EQ(StrengthCaption(c.wins, c.losses), c.caption) << c.wins << "-" << c.losses;
 }
@@ -148,7 +166,9 @@ TEST(ComputerMenu, ItemsAndFirstRowFollowTheUnlocks) {
         EXPECT_EQ(f.Menu().ItemCount, c.items);
         EXPECT_EQ(f.Menu().TopY, c.topY);
         EXPECT_EQ(f.Menu().SeatShown, (std::array<bool, 2>{false, true}));
-        EXPECT_EQ(f.Menu().ItemTexts[c.items - 1], c.angry ? "怒りのたこ" : c.pro ? "プロのたこ" : "普通のたこ");
+        EXPECT_EQ(f.Menu().ItemTexts[c.items - 1], c.angry ? "怒りのたこ"
+                                                   : c.pro ? "プロのたこ"
+                                                           : "普通のたこ");
     }
 }
 
@@ -223,7 +243,7 @@ TEST(PlayerManagement, NameEntryChecksAsksAndRegisters) {
     EXPECT_EQ(f.game.Management->Message, "同じ名前が既に存在します");
 
     for (int i = 0; i < 5; ++i) f.Key(8);  // Backspace
-    f.form.TextTyped("guest");  // differs only in letter case: allowed
+    f.form.TextTyped("guest");             // differs only in letter case: allowed
     f.Key(Enter);
     EXPECT_EQ(f.game.Management->Message, "本当に登録しますか? y/n");
     f.form.TextTyped("x");  // read-only while asking
@@ -245,9 +265,9 @@ TEST(PlayerManagement, NamesStopAtTenShiftJisBytes) {
     const std::pair<const char*, const char*> cases[] = {
         {"あいうえおか", "あいうえお"},  // two bytes each
         {"abcdefghijkl", "abcdefghij"},
-        {"abc def", "abcdef"},           // Space is the check key, never part of a name
+        {"abc def", "abcdef"},          // Space is the check key, never part of a name
         {"ｱｲｳｴｵｶｷｸｹｺｻ", "ｱｲｳｴｵｶｷｸｹｺ"},  // half-width kana: one byte each
-        {"a😀b", "ab"},                   // no Shift-JIS form: left out
+        {"a😀b", "ab"},                  // no Shift-JIS form: left out
     };
     for (auto [typed, kept] : cases) {
         MenuFixture f;
