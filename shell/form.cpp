@@ -18,6 +18,7 @@
 #include "shell/menu_wipe.h"
 #include "shell/options_menu.h"
 #include "shell/player_management.h"
+#include "shell/playback_speed.h"
 #include "shell/player_select.h"
 #include "shell/ranking_screen.h"
 #include "shell/records_screen.h"
@@ -174,7 +175,7 @@ void TForm1::RunSceneFrame() {
             break;
         case SceneMatch:
         case SceneQuitQuestion:
-            view::DrawMatchScene(g.screen, g.match, g.Scene);
+            view::DrawMatchScene(g.screen, g.match, g.Scene, PlaybackSpeedCaption(g));
             break;
         case SceneEffect:
             g.Effect1->StepEffect();

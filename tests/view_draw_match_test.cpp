@@ -124,6 +124,38 @@ TEST(DrawMatchLayout, LongNamesKeepToTheirRoom) {
     }
 }
 
+// The playback speed stands in the top right corner and touches nothing else of the screen in
+// either arrangement; a shorter caption leaves nothing of a longer one behind.
+TEST(DrawMatchLayout, CornerCaptionKeepsToItsCorner) {
+    for (const uint8_t arrangement : {uint8_t{0}, uint8_t{match::OptionArrangement2}}) {
+        // The screen after a first full frame and then frames with the captions given.
+        const auto after = [arrangement](std::initializer_list<const char*> captions) {
+            viewtest::ViewFixture f(match::OptionBackground | arrangement);
+            f.match.DrawInfo.fullRedraw = 1;
+            view::DrawMatchScene(f.screen, f.match, MatchScene);
+            for (const char* caption : captions)
+                view::DrawMatchScene(f.screen, f.match, MatchScene, caption);
+            return platform::Surface(f.display.Back());
+        };
+        ASSERT_TRUE(platform::TextRenderer().Available());
+        const platform::Surface plain = after({}), shown = after({"再生 ×31"});
+        int inked = 0;
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                if (shown.Pixel(x, y) == plain.Pixel(x, y)) continue;
+                ++inked;
+                ASSERT_TRUE(x >= 420 && y < 19) << x << "," << y;
+            }
+        }
+        EXPECT_GT(inked, 20);
+        const platform::Surface shorter = after({"再生 ×31", "再生 ×3", "再生 ×3"});
+        const platform::Surface direct = after({"再生 ×3"});
+        for (int y = 0; y < 19; ++y)
+            for (int x = 420; x < 640; ++x)
+                ASSERT_EQ(shorter.Pixel(x, y), direct.Pixel(x, y)) << x << "," << y;
+    }
+}
+
 TEST_F(DrawMatch, DarkPenaltyDrawsEveryPieceCellDarkAndErasesBlack) {
     match::TPlayer& p = Seat(0);
     p.Kura->Active = true;

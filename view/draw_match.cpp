@@ -6,6 +6,7 @@
 #include "match/penalties.h"
 #include "match/player.h"
 #include "platform/images.h"
+#include "view/corner_caption.h"
 #include "view/hud.h"
 #include "view/name_width.h"
 #include "view/scene_message.h"
@@ -396,10 +397,12 @@ void DrawSeat(Screen& screen, match::Match& match, int seat, uint8_t scene) {
     if (s.p.State == match::Wiping) s.wipe();
 }
 
-void DrawMatchScene(Screen& screen, match::Match& match, uint8_t scene) {
+void DrawMatchScene(Screen& screen, match::Match& match, uint8_t scene,
+                    std::string_view cornerCaption) {
     screen.images.FindImage("blocks");  // a missing "Blocks" is the image list's own error
     if (!screen.display.CanDraw()) return;
     for (int s = 0; s <= match.LastSeat; ++s) DrawSeat(screen, match, s, scene);
+    if (!cornerCaption.empty()) DrawCornerCaption(screen, cornerCaption);
     screen.display.Flip();
 }
 
