@@ -21,6 +21,7 @@ public:
 
     bool CanDraw() const override { return initialized_; }
     void Flip() override;
+    const Surface& ShownFrame() const override { return presented_; }
     void Initialize() override;
     void Finalize() override { initialized_ = false; }
     bool FullScreen() const override { return fullScreen_; }

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <sstream>
 
-#include "platform/keys.h"
 #include "match/flow.h"
+#include "platform/keys.h"
 #include "platform/png.h"
 #include "shell/headless_match.h"
 #include "shell/scenes.h"
@@ -78,15 +78,17 @@ bool RunLine(TForm1& form, const std::string& command, const std::string& argume
         return true;
     }
     if (command == "shot") {
-        if (!platform::SavePng(g.Back(), argument)) return (error = "cannot save " + argument), false;
+        // What the player last saw, not the back surface, which may hold half of the next frame.
+        if (!platform::SavePng(g.screen.display.ShownFrame(), argument))
+            return (error = "cannot save " + argument), false;
         return true;
     }
     if (command == "expect-scene") {
         const auto scene = Number(argument);
         if (!scene) return (error = "expect-scene needs a scene number"), false;
         if (*scene != g.Scene) {
-            error = "expected scene " + argument + ", the game is in scene " +
-                    std::to_string(g.Scene);
+            error =
+                "expected scene " + argument + ", the game is in scene " + std::to_string(g.Scene);
             return false;
         }
         return true;
