@@ -6,6 +6,7 @@
 
 #include "platform/keys.h"
 #include "platform/sdl_display.h"
+#include "platform/sdl_sound.h"
 
 namespace platform {
 
@@ -50,6 +51,7 @@ void SdlApplication::Run(WindowEvents& events) {
         if (now > lastFiring && !terminated_) {
             events.DXTimer1Timer(static_cast<int>(now - lastFiring));
             lastFiring = now;
+            if (display_.HasShownAFrame()) sound_.Open();
         }
     }
 }

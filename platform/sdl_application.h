@@ -6,12 +6,14 @@ union SDL_Event;
 namespace platform {
 
 // The SDL message loop with the frame timer: between events it sleeps about a millisecond (or as
-// long as the game allows), then fires the timer with the whole milliseconds that passed.
+// long as the game allows), then fires the timer with the whole milliseconds that passed. Once
+// the first frame is on screen it opens the sound device.
 class SdlDisplay;
+class SdlSound;
 
 class SdlApplication : public Application {
 public:
-    explicit SdlApplication(SdlDisplay& display) : display_(display) {}
+    SdlApplication(SdlDisplay& display, SdlSound& sound) : display_(display), sound_(sound) {}
     void Run(WindowEvents& events) override;
     void Terminate() override { terminated_ = true; }
 
@@ -19,6 +21,7 @@ private:
     bool Dispatch(const SDL_Event& event, WindowEvents& events);
 
     SdlDisplay& display_;
+    SdlSound& sound_;
     bool terminated_ = false;
 };
 

@@ -28,6 +28,7 @@ public:
     void SetFullScreen(bool on) override { fullScreen_ = on; }
     // The window system lost the window's pixels (exposed, resized): show the picture again.
     void Invalidate();
+    bool HasShownAFrame() const { return presentedVersion_ != 0; }
 
 private:
     void Present(int firstRow, int lastRow);
