@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/application.h"
+#include "platform/sdl_gamepads.h"
 
 union SDL_Event;
 
@@ -7,7 +8,7 @@ namespace platform {
 
 // The SDL message loop with the frame timer: between events it sleeps about a millisecond (or as
 // long as the game allows), then fires the timer with the whole milliseconds that passed. Once
-// the first frame is on screen it opens the sound device.
+// the first frame is on screen it opens the sound device and starts listening to gamepads.
 class SdlDisplay;
 class SdlSound;
 
@@ -19,9 +20,11 @@ public:
 
 private:
     bool Dispatch(const SDL_Event& event, WindowEvents& events);
+    int WaitMilliseconds(const WindowEvents& events) const;
 
     SdlDisplay& display_;
     SdlSound& sound_;
+    SdlGamepads pads_;
     bool terminated_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include "shell/computer_menu.h"
 #include "shell/credits.h"
 #include "shell/effect_host.h"
+#include "shell/gamepads.h"
 #include "shell/key_bindings.h"
 #include "shell/key_config.h"
 #include "shell/main_menu.h"
@@ -152,8 +153,10 @@ void TForm1::RunSceneFrame() {
         case SceneMainMenu:
         case ScenePlayerSelect:
         case SceneComputerMenu:
-        case SceneKeyConfig:
             g.MenuScreen.DrawMenu();
+            break;
+        case SceneKeyConfig:
+            KeyConfigFrame(g);
             break;
         case SceneRecords:
             RecordsFrame(g);
@@ -264,6 +267,18 @@ void TForm1::FormKeyDown(uint16_t key) {
 
 void TForm1::TextTyped(const std::string& utf8) {
     NameBoxText(g, utf8);
+}
+
+void TForm1::PadPressed(int seat, platform::PadButton button) {
+    if (const uint16_t key = PadKey(g, seat, button)) FormKeyDown(key);
+}
+
+void TForm1::PadAttached(int seat, const std::string& name) {
+    PadPluggedIn(g, seat, name);
+}
+
+void TForm1::PadDetached(int seat) {
+    PadPulledOut(g, seat);
 }
 
 void TForm1::RouteKey(uint16_t key) {
