@@ -9,6 +9,7 @@
 #include "shell/computer_menu.h"
 #include "shell/credits.h"
 #include "shell/effect_host.h"
+#include "shell/gamepads.h"
 #include "shell/key_bindings.h"
 #include "shell/key_config.h"
 #include "shell/main_menu.h"
@@ -17,6 +18,7 @@
 #include "shell/menu_wipe.h"
 #include "shell/options_menu.h"
 #include "shell/player_management.h"
+#include "shell/playback_speed.h"
 #include "shell/player_select.h"
 #include "shell/ranking_screen.h"
 #include "shell/records_screen.h"
@@ -44,7 +46,7 @@ void GameWindow::FormCreate() {
     const platform::TimeOfDay now = platform::LocalTimeOfDay();
     g.random.SeedFromTimeOfDay(now.hour, now.minute, now.second, now.millisecond);
     g.match.LastSeat = 1;
-    if (g.sound.Initialized()) LoadSoundTable(g.sound, g.screen.programFolder);
+    if (g.sound.Initialized()) LoadSoundTable(g.sound, g.screen.assetFolder);
     g.events = std::make_unique<ShellMatchEvents>(g);
     g.match.Events = g.events.get();
     g.computer = std::make_unique<ai::TDuvor>();
@@ -150,8 +152,10 @@ void GameWindow::RunSceneFrame() {
         case SceneMainMenu:
         case ScenePlayerSelect:
         case SceneComputerMenu:
-        case SceneKeyConfig:
             g.MenuScreen.DrawMenu();
+            break;
+        case SceneKeyConfig:
+            KeyConfigFrame(g);
             break;
         case SceneRecords:
             RecordsFrame(g);
@@ -173,7 +177,7 @@ void GameWindow::RunSceneFrame() {
             break;
         case SceneMatch:
         case SceneQuitQuestion:
-            view::DrawMatchScene(g.screen, g.match, g.Scene);
+            view::DrawMatchScene(g.screen, g.match, g.Scene, PlaybackSpeedCaption(g));
             break;
         case SceneEffect:
             g.TileEffect->StepEffect();
@@ -262,6 +266,18 @@ void GameWindow::FormKeyDown(uint16_t key) {
 
 void GameWindow::TextTyped(const std::string& utf8) {
     NameBoxText(g, utf8);
+}
+
+void GameWindow::PadPressed(int seat, platform::PadButton button) {
+    if (const uint16_t key = PadKey(g, seat, button)) FormKeyDown(key);
+}
+
+void GameWindow::PadAttached(int seat, const std::string& name) {
+    PadPluggedIn(g, seat, name);
+}
+
+void GameWindow::PadDetached(int seat) {
+    PadPulledOut(g, seat);
 }
 
 void GameWindow::RouteKey(uint16_t key) {
