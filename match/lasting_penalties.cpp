@@ -164,7 +164,10 @@ void TSema::Finish(int seat) {
     Strong = 0;
     Active = false;
     BuildNarrowWalls(m, seat);
-    RefreshRowData(m, seat);
+    // Only the column tops: the columns given back are empty, so the row counts stand. The penalty
+    // often wears off between a lock and its row test, and counting the rows again here would
+    // count the locked piece twice.
+    RefreshColumnTops(m, seat);
     m.DrawInfo.fullRedraw = 1;
     if (ComputerOpponent* ai = ComputerOf(m, seat)) ai->Disturb(m, seat);
 }

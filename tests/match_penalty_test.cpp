@@ -82,6 +82,22 @@ TEST(PenaltyTest, NarrowingLosesTheBlocksRightOfTheNewWall) {
     EXPECT_EQ(p.Solid[11][23], 1);
 }
 
+// The narrow penalty wearing off at a lock widens the well before the row test counts the piece:
+// the row the piece completes in nine columns is not full in ten, and stays.
+TEST(PenaltyTest, NarrowingEndingAtALockCountsThePieceOnce) {
+    MatchFixture f;
+    SetWell(f.Match, 0, {"####.####."});
+    TPlayer& p = f.Seat(0);
+    p.Sema->Start(0, 9, 1);
+    testwell::PlacePiece(f.Match, 0, 0, 1, 3, 20);  // upright bar in column 5, resting
+    p.DescentPoints = 10;                           // one unit: the lock finishes the penalty
+    EXPECT_FALSE(MovePiece(f.Match, 0, 0, 1));
+    EXPECT_FALSE(p.Sema->Active);
+    EXPECT_EQ(p.State, Playing);
+    EXPECT_EQ(p.RowFill[23], 9);
+    EXPECT_EQ(WellRows(f.Match, 0, 23), (std::vector<std::string>{"#########."}));
+}
+
 // The piece slides left to fit the narrower well; with no room anywhere the seat dies.
 TEST(PenaltyTest, NarrowingPushesThePieceLeftOrKillsTheSeat) {
     MatchFixture f;
