@@ -184,6 +184,8 @@ void BuildNarrowWalls(Match& match, int seat) {
             p.Well[c][r] = CellEmpty;
             p.Solid[c][r] = 0;
         }
+    // A blast still running must not empty the new wall when it ends.
+    for (int c = wall; c <= 10; ++c) p.Blasted[c] = {};
     RebuildBombNear(match, seat);
     p.Well[wall][0] = CellCornerTopRight;
     p.Well[wall][FloorRow] = CellCornerBottomRight;

@@ -98,6 +98,20 @@ TEST(PenaltyTest, NarrowingEndingAtALockCountsThePieceOnce) {
     EXPECT_EQ(WellRows(f.Match, 0, 23), (std::vector<std::string>{"#########."}));
 }
 
+// A blast still running while the walls move in must not blow a hole in the new wall.
+TEST(PenaltyTest, NarrowWallSurvivesARunningBlast) {
+    MatchFixture f;
+    SetWell(f.Match, 0, {"......BB.."});
+    TPlayer& p = f.Seat(0);
+    p.BombX = 7, p.BombY = 23, p.PartnerX = 8, p.PartnerY = 23;
+    StartExplosion(f.Match, 0);  // column 8 is blown up
+    p.Sema->Start(0, 7, 10);     // and becomes the wall
+    EndExplosion(f.Match, 0);
+    EXPECT_EQ(p.Well[8][23], CellFrameWall);
+    EXPECT_EQ(p.Solid[8][23], 1);
+    EXPECT_EQ(p.Well[7][23], CellEmpty);
+}
+
 // The piece slides left to fit the narrower well; with no room anywhere the seat dies.
 TEST(PenaltyTest, NarrowingPushesThePieceLeftOrKillsTheSeat) {
     MatchFixture f;
