@@ -247,7 +247,11 @@ bool UpdateSeat(Match& match, int seat) {
                 MovePiece(match, seat, 0, 1);
                 p.FallTimer = p.FallInterval;
             }
-            if (p.Ochi->Active && p.PieceY > p.SpawnY + 3) StartHardDrop(match, seat);
+            // The drop penalty drops a piece still falling under the player's control: not one
+            // that gravity has just locked (a round it finished can switch the penalty on), nor one
+            // a forced drop has already taken.
+            if (p.Ochi->Active && p.State == Playing && p.PieceY > p.SpawnY + 3)
+                StartHardDrop(match, seat);
             p.MarkTimer -= 17;
             break;
         case Vanishing:
