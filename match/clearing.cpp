@@ -258,6 +258,7 @@ void DetonateCollapsedBombs(Match& match, int seat) {
             FindPartnerBomb(match, seat, c, r);
             StartExplosion(match, seat);
             SpawnPiece(match, seat);
+            if (p.State == Dying) return;
         }
 }
 

@@ -134,6 +134,26 @@ TEST(ProcessClear, BombsBroughtTogetherByTheCollapseExplode) {
     EXPECT_EQ(p.Drawn.size(), 2u);
 }
 
+// When the piece dealt for such a blast finds no room the seat dies, and the pause of the clear
+// does not bring it back: the death is counted once and takes one life.
+TEST(ProcessClear, DeathAtTheSpawnForACollapseBlastStaysADeath) {
+    MatchFixture f;
+    TPlayer& p = f.Seat(0);
+    std::vector<std::string> rows(18, "...#......");  // rows 3-20: a column into the entry rows
+    rows.push_back("...#B.....");                     // row 21
+    rows.push_back("#.########");                     // row 22: full once the block is in
+    rows.push_back(".#..B.....");                     // row 23
+    SetWell(f.Match, 0, rows);
+    PlacePiece(f.Match, 0, 8, 0, 2, 22);
+    LockResting(f, 0);
+    EXPECT_TRUE(p.Blasting);
+    EXPECT_EQ(p.State, Dying);
+    EXPECT_FALSE(p.Alive);
+    for (int tick = 0; tick < 700 && p.State == Dying; ++tick) UpdateSeats(f.Match);
+    EXPECT_EQ(f.Match.LastScores[0].Deaths, 1);
+    EXPECT_EQ(p.Lives, 2);
+}
+
 TEST(AddScore, EveryTwoThousandPointsSendsOneWeakAttack) {
     struct Case {
         int before, kind, points, after, attacks;

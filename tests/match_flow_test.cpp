@@ -154,6 +154,53 @@ TEST(FlowTest, CompletingARoundKeepsLivesAndScore) {
     EXPECT_TRUE(p.Ochi->Active);  // no item charges: the next round starts under the drop penalty
 }
 
+// The square at columns 9-10, rows 19-20, beside two rows filled up to column 8: a narrowing,
+// whatever its width, finds no place for it and kills the seat.
+void WedgePieceForNarrowing(MatchFixture& f, int seat) {
+    SetWell(f.Match, seat, {"########..", "########..", "..........", ".........."});
+    testwell::PlacePiece(f.Match, seat, 6, 0, 7, 18);
+    f.Seat(seat).Sema->Fire = true;
+}
+
+// Runs ticks while the seat is dying; a death lasts about 600.
+void RunWhileDying(MatchFixture& f, int seat) {
+    for (int tick = 0; tick < 700 && f.Seat(seat).State == Dying; ++tick) UpdateSeats(f.Match);
+}
+
+// A death ends the seat's tick: gravity does not lock the piece of a seat that a penalty fired in
+// the same tick has killed, nor deal it a new one, and the death takes its life.
+TEST(FlowTest, DeathByAFiredPenaltyEndsTheSeatsTick) {
+    MatchFixture f;
+    TPlayer& p = f.Seat(0);
+    WedgePieceForNarrowing(f, 0);
+    p.FallTimer = 0;
+    UpdateSeats(f.Match);
+    EXPECT_EQ(p.State, Dying);
+    EXPECT_FALSE(p.Alive);
+    EXPECT_TRUE(p.Drawn.empty());
+    EXPECT_EQ(f.Match.LastScores[0].Deaths, 1);
+    RunWhileDying(f, 0);
+    EXPECT_EQ(p.Lives, 2);
+    EXPECT_EQ(f.Match.LastScores[0].Deaths, 1);
+}
+
+// Deliberate: completing a round fires one triggered penalty while the seat is still in its pause;
+// one that kills there is a real death, which takes a life instead of the wipe.
+TEST(FlowTest, PenaltyFiredAtRoundCompletionCanKill) {
+    MatchFixture f;
+    TPlayer& p = f.Seat(0);
+    WedgePieceForNarrowing(f, 0);
+    p.State = Vanishing;
+    p.LinesLeft = -1;
+    CompleteRound(f.Match, 0, 1);
+    EXPECT_EQ(p.State, Dying);
+    EXPECT_EQ(f.Match.LastScores[0].Clears, 1);
+    EXPECT_EQ(f.Match.LastScores[0].Deaths, 1);
+    RunWhileDying(f, 0);
+    EXPECT_EQ(p.Lives, 2);
+    EXPECT_EQ(p.LinesLeft, 25);
+}
+
 TEST(FlowTest, MatchStartsLaidOutWithNoPenaltyActive) {
     IdleMatch f(7, 4);
     for (int s = 0; s < 2; ++s) {
