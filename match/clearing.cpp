@@ -79,6 +79,15 @@ bool FindBlastTarget(Match& match, int seat, int& column, int& row) {
     }
 }
 
+// Whether the falling piece has a cell in well column c, in its current rotation.
+bool PieceHoldsColumn(const TPlayer& p, int c) {
+    const int dx = c - p.PieceX;
+    if (dx < 0 || dx > 3 || !p.PieceCells) return false;
+    for (int dy = 0; dy < 4; ++dy)
+        if (p.PieceSolid[p.PieceRot & 3][dx][dy] != 0) return true;
+    return false;
+}
+
 void StartAfterGlow(Match& match, int seat) {
     TPlayer& p = match.Seats[seat];
     match.Events->PlaySound("explosion2");
@@ -426,20 +435,19 @@ void ThrowBlock(Match& match, int victim, int code) {
     TPlayer& v = match.Seats[victim];
     int c = match.Random.Random(v.WellWidth) + 1;
     // A block does not land in a column the falling piece occupies: it goes four columns on,
-    // wrapping round the well.
-    int dx = c - v.PieceX;
-    if (dx >= 0 && dx <= 3 && v.PieceCells) {
-        bool occupied = false;
-        for (int dy = 0; dy < 4; ++dy) occupied |= v.PieceSolid[v.PieceRot & 3][dx][dy] != 0;
-        if (occupied) {
-            c += 4;
-            if (c > v.WellWidth) c -= v.WellWidth;
-        }
+    // wrapping round the well. In a well 6 or 7 wide that can wrap back under the piece; it then
+    // moves on to the next column to the right the piece leaves free, with no further draw.
+    if (PieceHoldsColumn(v, c)) {
+        c += 4;
+        if (c > v.WellWidth) c -= v.WellWidth;
     }
+    while (PieceHoldsColumn(v, c)) c = c % v.WellWidth + 1;
     int row = 1;
     if (v.ColumnTop[c] >= 2) {
         v.ColumnTop[c] -= 1;
         row = v.ColumnTop[c];
+    } else if (v.Solid[c][1]) {
+        return;  // the column is full to the top
     }
     v.Well[c][row] = static_cast<uint8_t>(code);
     v.Solid[c][row] = 1;

@@ -261,3 +261,41 @@ TEST(ThrowBlock, AvoidsTheColumnsOfTheFallingPiece) {
     ThrowBlock(f.Match, 1, CellBomb);  // bombs are never thrown
     EXPECT_EQ(SolidCells(v), 2);
 }
+
+// After the column choice the block never lands under the falling piece (with the well 6 or 7
+// wide, four columns on can wrap back into the piece) and never onto a solid row-1 cell.
+TEST(ThrowBlock, NeverLandsInThePieceOrOnASolidCell) {
+    struct Case {
+        const char* name;
+        int width;
+        std::vector<std::string> rows;
+        int kind, rot, x, y;
+        int column, row;  // where the skull lands; 0: it is not thrown
+    };
+    const std::vector<Case> cases{
+        // random(7) = 5: column 6 is the bar's, four on wraps to column 3, the bar's too; the next
+        // free column to the right is 7.
+        {"wrap into the piece", 7, {"#######"}, 0, 0, 3, 21, 7, 22},
+        // random(10) = 8: column 9, full to the top.
+        {"row 1 solid", 10, std::vector<std::string>(23, "........#."), 6, 0, 3, 4, 0, 0},
+    };
+    for (const Case& c : cases) {
+        MatchFixture f(20240601);  // → 3567263806
+        TPlayer& v = f.Seat(1);
+        SetWell(f.Match, 1, c.rows);
+        if (c.width < 10) v.Sema->Start(1, c.width, 10);
+        PlacePiece(f.Match, 1, c.kind, c.rot, c.x, c.y);
+        const int solid = SolidCells(v);
+        ThrowBlock(f.Match, 1, CellSkull);
+        EXPECT_TRUE(PieceFits(f.Match, 1, 0, 0)) << c.name;
+        EXPECT_EQ(SolidCells(v), solid + (c.column ? 1 : 0)) << c.name;
+        if (c.column) {
+            EXPECT_EQ(v.Well[c.column][c.row], CellSkull) << c.name;
+        }
+        for (int r = 1; r <= 23; ++r) {
+            int fill = 0;
+            for (int col = 1; col <= v.WellWidth; ++col) fill += v.Solid[col][r];
+            EXPECT_EQ(v.RowFill[r], fill) << c.name << " row " << r;
+        }
+    }
+}
