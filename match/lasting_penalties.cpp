@@ -100,6 +100,13 @@ void TKura::Finish(int seat) {
     M().DrawInfo.fullRedraw = 1;
 }
 
+void TKura::Renew() {
+    TPena::Renew();
+    LightColumn = LightRow = LastLightColumn = LastLightRow = 0;
+    LightDir = 1;
+    LightTimer = 0;
+}
+
 void TKura::Reflect(int seat) {
     ReflectLasting(seat, *M().Seats[OpponentOf(seat)].Kura, 0);
 }
@@ -247,6 +254,11 @@ void TMushi::Finish(int seat) {
     Clear();
 }
 
+void TMushi::Renew() {
+    TPena::Renew();
+    Level = Skip = 0;
+}
+
 void TMushi::Reflect(int seat) {
     ReflectLasting(seat, *M().Seats[OpponentOf(seat)].Mushi, M().Seats[seat].Mushi->Level);
 }
@@ -299,6 +311,11 @@ void TGokyukei::Start(int seat, int value, int remaining) {
 void TGokyukei::Finish(int seat) {
     TPena::Finish(seat);
     Clear();
+}
+
+void TGokyukei::Renew() {
+    TPena::Renew();
+    Points = 0;
 }
 
 void TGokyukei::Reflect(int seat) {
