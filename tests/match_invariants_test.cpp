@@ -101,7 +101,7 @@ public:
 
     // Every problem found after the tick, one line each.
     std::string AfterTick(const std::array<LifeCounts, 2>& before) {
-        out_.str("");
+        problems_.clear();
         for (int s = 0; s <= m_.LastSeat; ++s) {
             CheckRowData(s, before[s].state);
             CheckPiece(s);
@@ -109,45 +109,55 @@ public:
             CheckAlive(s);
             CheckLives(s, before);
         }
-        return out_.str();
+        return problems_;
     }
 
 private:
     Match& m_;
     WatchedMatch& watch_;
-    std::ostringstream out_;
+    std::string problems_;
+
+    template <typename... Parts>
+    void Report(int seat, const Parts&... parts) {
+        std::ostringstream line;
+        line << "seat " << seat << ' ';
+        (line << ... << parts);
+        problems_ += line.str() + "\n";
+    }
 
     // A seat's state before the tick matters too: a game set ends a wipe or a death at once.
+    // One pass over the well through raw column pointers: this runs after every tick of every
+    // match, and the sanitizer build is not optimised.
     void CheckRowData(int s, uint8_t stateBefore) {
         const TPlayer& p = m_.Seats[s];
         // The wipe empties rows without recounting; the reset that ends it recounts everything.
         if (p.State == Wiping || stateBefore == Wiping) return;
-        const bool dying = p.State == Dying || stateBefore == Dying;
+        int fill[GridRows] = {}, skulls[GridRows] = {};
         for (int c = 1; c <= 10; ++c) {
-            int top = FloorRow;
-            for (int r = 1; r < FloorRow; ++r)
-                if (p.Solid[c][r] != 0) {
-                    top = r;
-                    break;
-                }
+            const uint8_t* solid = p.Solid[c].data();
+            const uint8_t* well = p.Well[c].data();
+            int top = 0;
+            const bool inWell = c <= p.WellWidth;
+            for (int r = 1; r <= 23; ++r) {
+                if (solid[r] && !top) top = r;
+                fill[r] += inWell && solid[r];
+                skulls[r] += well[r] == CellSkull;
+            }
+            if (!top) top = FloorRow;
             if (p.ColumnTop[c] != top)
-                out_ << "seat " << s << " ColumnTop[" << c << "] " << int{p.ColumnTop[c]}
-                     << ", the grid says " << top << "\n";
+                Report(s, "ColumnTop[", c, "] ", int{p.ColumnTop[c]}, ", the grid says ", top);
         }
+        // A dying seat repaints its cells; the skull count stays with what they were.
+        const bool dying = p.State == Dying || stateBefore == Dying;
         bool counted = true;
         for (int r = 1; r <= 23; ++r) {
-            int fill = 0, skulls = 0;
-            for (int c = 1; c <= p.WellWidth; ++c) fill += p.Solid[c][r] != 0;
-            for (int c = 1; c <= 10; ++c) skulls += p.Well[c][r] == CellSkull;
-            const int shortfall = fill - p.RowFill[r];
+            const int shortfall = fill[r] - p.RowFill[r];
             counted &= shortfall == 0;
             if (shortfall < 0 || shortfall > watch_.uncounted[s][r])
-                out_ << "seat " << s << " RowFill[" << r << "] " << int{p.RowFill[r]}
-                     << ", the grid says " << fill << "\n";
-            // A dying seat repaints its cells; the skull count stays with what they were.
-            if (!dying && p.RowSkulls[r] != skulls)
-                out_ << "seat " << s << " RowSkulls[" << r << "] " << int{p.RowSkulls[r]}
-                     << ", the codes say " << skulls << "\n";
+                Report(s, "RowFill[", r, "] ", int{p.RowFill[r]}, ", the grid says ", fill[r]);
+            if (!dying && p.RowSkulls[r] != skulls[r])
+                Report(s, "RowSkulls[", r, "] ", int{p.RowSkulls[r]}, ", the codes say ",
+                       skulls[r]);
         }
         if (counted) watch_.uncounted[s] = {};
     }
@@ -158,26 +168,27 @@ private:
         for (const PieceCell& cell : p.PieceCells->rotations[p.PieceRot & 3]) {
             const int c = p.PieceX + cell.dx, r = p.PieceY + cell.dy;
             if (c < 1 || c > p.WellWidth || r < 1 || r > 23 || p.Solid[c][r] != 0)
-                out_ << "seat " << s << " falling piece kind " << p.PieceKind << " has a cell at ("
-                     << c << ", " << r << ") off the free well\n";
+                Report(s, "falling piece kind ", p.PieceKind, " has a cell at (", c, ", ", r,
+                       ") off the free well");
         }
     }
 
     void CheckFrame(int s) {
         const TPlayer& p = m_.Seats[s];
         const int wall = p.WellWidth + 1;
+        const uint8_t *left = p.Solid[0].data(), *right = p.Solid[wall].data();
         for (int r = 0; r <= FloorRow; ++r)
-            if (!p.Solid[0][r] || !p.Solid[wall][r])
-                out_ << "seat " << s << " frame open at row " << r << "\n";
-        for (int c = 0; c <= wall; ++c)
-            if (!p.Solid[c][0] || !p.Solid[c][FloorRow])
-                out_ << "seat " << s << " frame open at column " << c << "\n";
+            if (!left[r] || !right[r]) Report(s, "frame open at row ", r);
+        for (int c = 0; c <= wall; ++c) {
+            const uint8_t* column = p.Solid[c].data();
+            if (!column[0] || !column[FloorRow]) Report(s, "frame open at column ", c);
+        }
     }
 
     void CheckAlive(int s) {
         const TPlayer& p = m_.Seats[s];
         if (p.State != GameOver && p.Alive == (p.State == Dying))
-            out_ << "seat " << s << " state " << int{p.State} << " with Alive " << p.Alive << "\n";
+            Report(s, "state ", int{p.State}, " with Alive ", p.Alive);
     }
 
     // Lives change only by kills, self-kills, gained lives, the end of a death, and the settling
@@ -191,21 +202,19 @@ private:
         const bool deathEnded = b.state == Dying && b.deathTimer != 10000 && a.deathTimer == 10000;
         const int deaths = a.deaths - b.deaths;
         if (deaths > 1 || (deaths == 1 && a.state != Dying && a.state != GameOver))
-            out_ << "seat " << s << " died " << deaths << " times, now in state " << int{a.state}
-                 << "\n";
+            Report(s, "died ", deaths, " times, now in state ", int{a.state});
         if (b.state == Dying && a.state != Dying && a.state != GameOver && !deathEnded)
-            out_ << "seat " << s << " left the dying state before its end\n";
-        if (settles < 0) out_ << "seat " << s << " LivesGained moved without a gained life\n";
+            Report(s, "left the dying state before its end");
+        if (settles < 0) Report(s, "LivesGained moved without a gained life");
         if (settles == 0 && a.lives != b.lives - killed - selfKilled + gains - deathEnded)
-            out_ << "seat " << s << " lives " << b.lives << " -> " << a.lives << " with " << killed
-                 << " kills, " << selfKilled << " self-kills, " << gains << " gains, " << deathEnded
-                 << " death ended\n";
+            Report(s, "lives ", b.lives, " -> ", a.lives, " with ", killed, " kills, ", selfKilled,
+                   " self-kills, ", gains, " gains, ", deathEnded, " death ended");
         // Settled lives are the opponent's plus one, unless more happened to either seat's lives
         // in the same tick.
         const bool alone = killed == 0 && selfKilled <= 0 && gains == 0 && !deathEnded &&
                            a.kills == b.kills && watch_.oneUps[o] == 0;
         if (settles > 0 && alone && a.lives != ao.lives + 1)
-            out_ << "seat " << s << " settled to " << a.lives << " against " << ao.lives << "\n";
+            Report(s, "settled to ", a.lives, " against ", ao.lives);
     }
 };
 
