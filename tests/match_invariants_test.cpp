@@ -252,16 +252,26 @@ std::string PlayWatched(uint32_t seed, int level0, int level1, int lives) {
 
 }  // namespace
 
+// Seed S plays as the loop below would play it.
+std::string PlayWatchedSeed(int seed) {
+    // Sixteen seeds in a row meet every pairing of strengths, so that weak seats die and strong
+    // ones clear and attack.
+    const int level0 = (seed - 1) % 4, level1 = (seed - 1) / 4 % 4, lives = 2 + (seed - 1) % 3;
+    const std::string problems = PlayWatched(static_cast<uint32_t>(seed), level0, level1, lives);
+    if (problems.empty()) return "";
+    return "seed " + std::to_string(seed) + ", duvor" + std::to_string(level0) + " vs duvor" +
+           std::to_string(level1) + ", " + std::to_string(lives) + " lives: " + problems;
+}
+
 TEST(MatchInvariants, HoldAfterEveryTickOfSeededComputerMatches) {
     const int first = EnvironmentNumber("TESSAROK_INVARIANT_FIRST_SEED", 1);
     const int matches = EnvironmentNumber("TESSAROK_INVARIANT_MATCHES", DefaultMatches);
-    for (int seed = first; seed < first + matches; ++seed) {
-        // Sixteen seeds in a row meet every pairing of strengths, so that weak seats die and
-        // strong ones clear and attack.
-        const int level0 = (seed - 1) % 4, level1 = (seed - 1) / 4 % 4, lives = 2 + (seed - 1) % 3;
-        const std::string problems =
-            PlayWatched(static_cast<uint32_t>(seed), level0, level1, lives);
-        EXPECT_EQ(problems, "") << "seed " << seed << ", duvor" << level0 << " vs duvor" << level1
-                                << ", " << lives << " lives";
-    }
+    for (int seed = first; seed < first + matches; ++seed) EXPECT_EQ(PlayWatchedSeed(seed), "");
+}
+
+// In these matches a hard-dropped piece slipped under an overhang that carried a bomb above it:
+// the bomb seen above once counted as a contact, so the landing skipped its row test and a full
+// row stayed in the well.
+TEST(MatchInvariants, HoldWhereAHardDropSlipsUnderABombAbove) {
+    for (int seed : {155, 368}) EXPECT_EQ(PlayWatchedSeed(seed), "");
 }
