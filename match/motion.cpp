@@ -503,7 +503,9 @@ int LandingRow(const Match& match, int seat, bool& bombContact) {
     }
     if (m - 1 >= p.PieceY) return m - 1 < 1 ? 1 : m - 1;
     // Blocks hang over the piece's lowest cells (the piece has slipped under an overhang): walk
-    // it down row by row instead.
+    // it down row by row instead. A bomb limit met above the overhang is no contact down here;
+    // only a bomb met on the walk counts, or the landing would skip its row test.
+    bombContact = false;
     int y = p.PieceY;
     while (FitsInFrame(p, p.PieceRot, p.PieceX, y + 1)) {
         ++y;

@@ -268,10 +268,3 @@ TEST(MatchInvariants, HoldAfterEveryTickOfSeededComputerMatches) {
     const int matches = EnvironmentNumber("TESSAROK_INVARIANT_MATCHES", DefaultMatches);
     for (int seed = first; seed < first + matches; ++seed) EXPECT_EQ(PlayWatchedSeed(seed), "");
 }
-
-// In these matches a hard-dropped piece slipped under an overhang that carried a bomb above it:
-// the bomb seen above once counted as a contact, so the landing skipped its row test and a full
-// row stayed in the well.
-TEST(MatchInvariants, HoldWhereAHardDropSlipsUnderABombAbove) {
-    for (int seed : {155, 368}) EXPECT_EQ(PlayWatchedSeed(seed), "");
-}

@@ -215,6 +215,27 @@ TEST(HardDrop, BombBarStopsWhereItsBombTouchesAnother) {
     EXPECT_EQ(p.Score, 0) << "a drop into an explosion scores nothing";
 }
 
+// A bomb one column over and high above the well's top raises the landing search's bomb limit
+// for the bar's column; the bar, already under the overhang, walks down to the floor and must
+// land as any piece does: its full row is cleared, not taken for a bomb contact.
+TEST(HardDrop, BombHighAboveAnOverhangIsNoContactForTheWalk) {
+    MatchFixture f;
+    TPlayer& p = f.Seat(0);
+    std::vector<std::string> rows(21, "..........");
+    rows.front() = "....B.....";  // row 3: a bomb in column 5
+    rows[2] = ".....#....";       // row 5: the overhang over column 6
+    rows.back() = "#####.####";   // row 23: full but for column 6
+    SetWell(f.Match, 0, rows);
+    PlacePiece(f.Match, 0, 7, 3, 4, 10);  // upright bar in column 6, rows 10-13, bomb at the bottom
+    bool contact = true;
+    EXPECT_EQ(LandingRow(f.Match, 0, contact), 20);
+    EXPECT_FALSE(contact);
+    StartHardDrop(f.Match, 0);
+    for (int tick = 0; tick < 3 && p.State == Dropping; ++tick) UpdateSeats(f.Match);
+    EXPECT_EQ(p.State, Vanishing);
+    EXPECT_FALSE(p.Blasting);
+}
+
 TEST(Keys, ActionsFollowTheBindings) {
     struct Case {
         int action;
