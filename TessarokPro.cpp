@@ -3,8 +3,11 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
+#include "platform/enet_session.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/images.h"
@@ -24,26 +27,51 @@ constexpr const char* Usage =
     "       tessarok --headless --match P0 P1 [--seed S] [--lives N] [--options HEX]"
     " [--max-ticks T] [--record FILE] [--data DIR]\n"
     "       tessarok --headless --replay FILE [--options HEX] [--max-ticks T] [--data DIR]\n"
-    "       tessarok --replay FILE [--window] [--data DIR]\n";
+    "       tessarok --replay FILE [--window] [--data DIR]\n"
+    "  and with any of them: --host SESSION --name NAME [--port P]\n"
+    "                        --join HOST[:PORT] --name NAME\n";
+
+// A joiner started by a lobby keeps trying this long, so the host may start a little later.
+constexpr double LobbyJoinPatienceMs = 10000;
 
 void ReportFatal(const std::string& message, bool headless) {
     std::cerr << "tessarok: " << message << "\n";
     if (!headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tessarok X", message.c_str(), nullptr);
 }
 
-// The game proper on whichever display and sound device: what the window's creation does.
+// The session a lobby asked for on the command line, if any.
+std::optional<platform::SessionRequest> LobbyRequest(const shell::CommandLine& cl) {
+    if (cl.hostSession.empty() && cl.joinAddress.empty()) return std::nullopt;
+    platform::SessionRequest request;
+    request.Create = !cl.hostSession.empty();
+    request.SessionName = cl.hostSession;
+    request.PlayerName = cl.name.value_or("");
+    request.Address = cl.joinAddress;
+    request.Port = cl.port.value_or(platform::DefaultSessionPort);
+    request.PatienceMs = LobbyJoinPatienceMs;
+    return request;
+}
+
+// The game proper on whichever display and sound device: what the window's creation does. The
+// network is ENet in the game and in headless runs alike.
 struct GameInstance {
     GameInstance(platform::Display& display, platform::SoundDevice& sound,
                  const platform::ImageList& images, platform::TextRenderer& text,
-                 const std::string& programFolder, const std::string& dataFolder)
+                 const std::string& programFolder, const std::string& dataFolder,
+                 const shell::CommandLine& cl)
         : screen(display, images, text, programFolder),
+          session(platform::MakeEnetSession()),
           game(screen, sound, dataFolder),
           form(game) {
+        game.session = session.get();
         display.OnInitialize = [this] { form.DXDraw1Initialize(); };
         display.Initialize();
         form.FormCreate();
+        game.network->Lobby = LobbyRequest(cl);
     }
+    ~GameInstance() { form.FormDestroy(); }
     view::Screen screen;
+    std::unique_ptr<platform::Session> session;
     shell::Game game;
     shell::TForm1 form;
 };
@@ -53,7 +81,7 @@ int RunHeadless(const shell::CommandLine& cl, const platform::ImageList& images,
                 const std::string& dataFolder) {
     platform::HeadlessDisplay display;
     platform::HeadlessSound sound;
-    GameInstance instance(display, sound, images, text, programFolder, dataFolder);
+    GameInstance instance(display, sound, images, text, programFolder, dataFolder, cl);
     if (!cl.script.empty()) {
         std::ifstream script(cl.script);
         if (!script) {
@@ -82,7 +110,7 @@ int RunWindowed(const shell::CommandLine& cl, const platform::ImageList& images,
         ReportFatal(e.what(), false);
         return 1;
     }
-    GameInstance instance(*sdl.display, *sdl.sound, images, text, programFolder, dataFolder);
+    GameInstance instance(*sdl.display, *sdl.sound, images, text, programFolder, dataFolder, cl);
     if (!cl.replay.empty()) {
         const std::string refusal = records::PlayReplayFile(instance.game, cl.replay);
         if (!refusal.empty()) {
@@ -106,6 +134,10 @@ int main(int argc, char** argv) {
     const auto cl = shell::ParseCommandLine({argv + 1, argv + argc}, error);
     if (!cl) {
         std::cerr << "tessarok: " << error << "\n" << Usage;
+        return 2;
+    }
+    if (const std::string problem = shell::LobbyProblem(*cl); !problem.empty()) {
+        std::cerr << "tessarok: " << problem << "\n";
         return 2;
     }
     const std::string programFolder = platform::ProgramFolder();

@@ -16,6 +16,9 @@ public:
     virtual void ToggleDisplayMode() = 0;
     // Text typed while the name-entry box is shown (UTF-8).
     virtual void TextTyped(const std::string& /*utf8*/) {}
+    // Whether Shift and Alt are held, told before every FormKeyDown: the connection pages go
+    // back a field on Shift+Tab and take Alt and a letter as a caption's shortcut.
+    virtual void ModifierKeys(bool /*shift*/, bool /*alt*/) {}
     // How long the message loop may sleep before the next DXTimer1Timer is worth firing. Waking
     // every millisecond costs a few per cent of a core on its own; the frame loop, which knows
     // when its next tick falls due, can let an idle game sleep until then. Key presses wake the

@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "platform/session.h"
+#include "platform/sjis.h"
+
 namespace shell {
 
 namespace {
@@ -56,6 +59,13 @@ bool ParseOne(Reader& in, CommandLine& cl) {
     if (option == "--lives") return in.Number(option, cl.lives);
     if (option == "--options") return in.Number(option, cl.options, 16);
     if (option == "--max-ticks") return in.Number(option, cl.maxTicks);
+    if (option == "--host") return in.Value(option, cl.hostSession);
+    if (option == "--join") return in.Value(option, cl.joinAddress);
+    if (option == "--port") return in.Number(option, cl.port);
+    if (option == "--name") {
+        cl.name.emplace();
+        return in.Value(option, *cl.name);
+    }
     if (option == "--match") {
         cl.matchPlayers.resize(2);
         return in.Value(option, cl.matchPlayers[0]) && in.Value(option, cl.matchPlayers[1]);
@@ -82,6 +92,23 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     }
     if (!cl.dataFolder.empty() && cl.dataFolder.back() != '/') cl.dataFolder += '/';
     return cl;
+}
+
+std::string LobbyProblem(const CommandLine& cl) {
+    const bool host = !cl.hostSession.empty(), join = !cl.joinAddress.empty();
+    if (host && join) return "--host and --join exclude each other";
+    if (!host && !join) {
+        if (cl.name || cl.port) return "--name and --port go with --host or --join";
+        return "";
+    }
+    if (cl.port && join) return "--port goes with --host; a joiner writes HOST:PORT";
+    if (cl.port == 0) return "--port must be 1 to 65535";
+    if (!cl.name) return "--host and --join need --name NAME";
+    const size_t bytes = platform::SjisLength(*cl.name);
+    if (bytes == 0 || bytes > platform::MaxPlayerNameBytes)
+        return "--name must be 1 to " + std::to_string(platform::MaxPlayerNameBytes) +
+               " Shift-JIS bytes: " + *cl.name;
+    return "";
 }
 
 }  // namespace shell

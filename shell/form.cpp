@@ -16,6 +16,7 @@
 #include "shell/match_events.h"
 #include "shell/match_scenes.h"
 #include "shell/menu_wipe.h"
+#include "shell/network_seam.h"
 #include "shell/options_menu.h"
 #include "shell/player_management.h"
 #include "shell/player_select.h"
@@ -51,6 +52,8 @@ void TForm1::FormCreate() {
     g.match.Computer = g.computer.get();
     g.effectHost = std::make_unique<ShellEffectHost>(g);
     g.Effect1 = std::make_unique<view::TEffect1>(g.screen, g.match, *g.effectHost);
+    g.networkSeam = std::make_unique<ShellNetworkSeam>(g);
+    g.network = std::make_unique<net::NetworkGame>(g.session, *g.networkSeam);
     g.Roster = records::LoadRoster(g.DataFolder);
     SetDefaultKeys(g.match.KeyBindings, 0, 0);
     SetDefaultKeys(g.match.KeyBindings, 0, 1);
@@ -63,6 +66,10 @@ void TForm1::FormCreate() {
         g.match.Seats[seat].AI = nullptr;
         g.match.LastScores[seat].Reset();
     }
+}
+
+void TForm1::FormDestroy() {
+    if (g.network) g.network->CloseSession();
 }
 
 // The display was (re)initialised: the two backgrounds are made anew, their content left to
@@ -89,6 +96,7 @@ int TForm1::TimerIdleMilliseconds() const {
 }
 
 void TForm1::RunFrame(int32_t ticks) {
+    g.network->ServiceSession();  // session events arrive between frames, never during one
     if (g.Scene == SceneFrozen || !g.screen.display.CanDraw()) return;
     g.TicksThisFrame = ticks;
     g.TotalTicks += ticks;
@@ -182,9 +190,14 @@ void TForm1::RunSceneFrame() {
         case SceneMenuWipe:
             WipeStep(g);
             break;
+        case SceneConnecting:
+            g.network->ConnectingFrame();
+            break;
+        case SceneNetworkMenu:
+            g.network->DrawNetworkMenu();
+            break;
         default:
-            // The result, pause and lost-connection scenes have no frame step; the network
-            // scenes have no screens yet.
+            // The result, pause and lost-connection scenes have no frame step.
             break;
     }
 }
@@ -247,6 +260,15 @@ void TForm1::HandleSceneKey(uint16_t key) {
         case SceneQuitQuestion:
             QuitQuestionKey(g, key);
             break;
+        case SceneConnecting:
+            g.network->ConnectingKey(key);
+            break;
+        case SceneNetworkMenu:
+            g.network->NetworkMenuKeys(key);
+            break;
+        case SceneDisconnected:
+            g.network->DisconnectedKeys(key);
+            break;
         default:
             break;  // scenes without a key handler drop the key
     }
@@ -258,11 +280,23 @@ void TForm1::FormKeyDown(uint16_t key) {
         NameBoxKey(g, key);
         return;
     }
+    // So do the connection pages: typing fast must not lose keys to the one-key queue.
+    if (g.network->PagesOpen()) {
+        g.network->ConnectingKey(key);
+        return;
+    }
     RouteKey(key);
 }
 
 void TForm1::TextTyped(const std::string& utf8) {
-    NameBoxText(g, utf8);
+    if (g.network->PagesOpen())
+        g.network->PagesText(utf8);
+    else
+        NameBoxText(g, utf8);
+}
+
+void TForm1::ModifierKeys(bool shift, bool alt) {
+    g.network->ModifierKeys(shift, alt);
 }
 
 void TForm1::RouteKey(uint16_t key) {

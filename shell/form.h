@@ -15,12 +15,15 @@ public:
     explicit TForm1(Game& game) : g(game) {}
 
     void FormCreate();
+    // At exit: the other side of a network session hears our goodbye.
+    void FormDestroy();
     void DXDraw1Initialize();
     void DXTimer1Timer(int lagCount) override;
     void FormKeyDown(uint16_t key) override;
     void ToggleDisplayMode() override;
     int TimerIdleMilliseconds() const override;
     void TextTyped(const std::string& utf8) override;
+    void ModifierKeys(bool shift, bool alt) override;
 
     // One frame given a number of ticks: the frame handler after its time accounting. Headless
     // runs grant exactly one tick a frame through it.

@@ -89,9 +89,7 @@ void PlayerSelectKey(Game& g, uint16_t key) {
         const int cursor = menu.Cursor[seat];
         if (cursor >= 0 && cursor < records::RosterSlots) g.match.Seats[seat].Name = g.Roster[cursor];
         if (g.match.Seats[seat].Name == records::NetworkName) {
-            // Network play is not in the game yet: the name cannot be taken, and the seat chooses
-            // again.
-            menu.Confirmed[seat] = false;
+            g.network->StartNetworkPlay();
             return;
         }
     }
