@@ -25,6 +25,8 @@ constexpr enet_uint32 TimeoutMaximumMs = 6000;
 // How long one connection attempt may take before the joiner starts over on a fresh socket.
 constexpr double AttemptMs = 1500;
 constexpr double GoodbyeMs = 1000;
+// Events handled in one service at most, so a flood cannot hold up the frame.
+constexpr int MaxServiceRounds = 256;
 
 void InitializeEnet() {
     static std::once_flag once;
@@ -194,7 +196,13 @@ void EnetTransport::Pump() {
     if (!host_) return;
     servicing = this;
     ENetEvent event;
-    while (host_ && enet_host_service(host_, &event, 0) > 0) Translate(event);
+    // −1 is a socket error, as a rule the "port unreachable" answer to a packet for a peer that
+    // is gone; that peer's time-out deals with it, and servicing goes on.
+    for (int round = 0; host_ && round < MaxServiceRounds; ++round) {
+        const int got = enet_host_service(host_, &event, 0);
+        if (got == 0) break;
+        if (got > 0) Translate(event);
+    }
     servicing = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
 
 #include "net_session_fixture.h"
 #include "platform/clock.h"
@@ -128,9 +129,12 @@ TEST_P(SessionTest, AThirdIsRefusedWithAReasonAndThePairGoesOn) {
 TEST_P(SessionTest, ALeavingPlayerIsGoneFromTheOtherSide) {
     Meet();
     joiner->SendMessage(0, Text("last words"));
-    joiner->CloseSession();  // the goodbye goes after the message
+    // The goodbye waits for the message to be acknowledged, so the host must be serviced while
+    // the joiner closes, as it would be on its own machine.
+    std::thread leaving([&] { joiner->CloseSession(); });
+    ASSERT_TRUE(Until([&] { host->Service(); }, [&] { return Names(*host).size() == 1; }));
+    leaving.join();
     EXPECT_TRUE(joiner->Players().empty());
-    ASSERT_TRUE(Until([&] { Service(); }, [&] { return Names(*host).size() == 1; }));
     EXPECT_EQ(hostLog.lines,
               (std::vector<std::string>{"joined A", "joined B", "message B last words", "left B"}));
 
