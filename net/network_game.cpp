@@ -1,12 +1,9 @@
 #include "net/network_game.h"
 
-#include "platform/keys.h"
-
 namespace net {
 
 namespace {
 
-constexpr const char* CancelledPrompt = "通信の設定を取り消しました";
 constexpr const char* NoNetworkPrompt = "通信できません";
 
 }  // namespace
@@ -118,32 +115,6 @@ void NetworkGame::EndNetworkPlay() {
     if (NetPlay) shell_.Match().KeyBindings = NetPlay->KeyboardBindings;
     NetPlay.reset();
     NetworkMode = false;
-}
-
-void NetworkGame::ConnectingKey(uint16_t key) {
-    if (pages_) {
-        switch (pages_->Key(key)) {
-            case ConnectionPages::Outcome::Finish:
-                OpenSession(pages_->Request());
-                break;
-            case ConnectionPages::Outcome::Cancel:
-                AbandonStart(CancelledPrompt);
-                break;
-            case ConnectionPages::Outcome::None:
-                break;
-        }
-        return;
-    }
-    // A lobby's connection under way: Escape gives up waiting.
-    if (key == platform::VK_ESCAPE && opening_) AbandonStart(CancelledPrompt);
-}
-
-void NetworkGame::PagesText(const std::string& utf8) {
-    if (pages_) pages_->Text(utf8);
-}
-
-void NetworkGame::ModifierKeys(bool shift, bool alt) {
-    if (pages_) pages_->Modifiers(shift, alt);
 }
 
 int NetworkGame::SeatOfPlayer(uint32_t playerId) {

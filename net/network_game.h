@@ -35,8 +35,8 @@ public:
     // Scene 14: the connection pages, or a lobby's connection under way.
     void ConnectingFrame();
     void ConnectingKey(uint16_t key);
-    // While the pages stand they take every key and all typed text themselves.
-    bool PagesOpen() const { return pages_ != nullptr; }
+    // The connection pages, while they stand; they take every key and all typed text themselves.
+    const ConnectionPages* Pages() const { return pages_.get(); }
     void PagesText(const std::string& utf8);
     void ModifierKeys(bool shift, bool alt);
 

@@ -281,7 +281,7 @@ void TForm1::FormKeyDown(uint16_t key) {
         return;
     }
     // So do the connection pages: typing fast must not lose keys to the one-key queue.
-    if (g.network->PagesOpen()) {
+    if (g.network->Pages()) {
         g.network->ConnectingKey(key);
         return;
     }
@@ -289,7 +289,7 @@ void TForm1::FormKeyDown(uint16_t key) {
 }
 
 void TForm1::TextTyped(const std::string& utf8) {
-    if (g.network->PagesOpen())
+    if (g.network->Pages())
         g.network->PagesText(utf8);
     else
         NameBoxText(g, utf8);

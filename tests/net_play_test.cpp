@@ -2,8 +2,7 @@
 
 #include <filesystem>
 
-#include "game_fixture.h"
-#include "net_session_fixture.h"
+#include "net_game_fixture.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "records/match_results.h"
@@ -18,54 +17,6 @@ using namespace shell;
 
 constexpr uint16_t Enter = platform::VK_RETURN, Escape = platform::VK_ESCAPE;
 constexpr uint16_t Down = platform::VK_DOWN;
-
-// The session outlives the game that uses it.
-struct SessionOwner {
-    std::unique_ptr<platform::Session> session;
-};
-
-// One machine: a game on its own session, started by a lobby with the given settings.
-struct Machine : SessionOwner, GameFixture {
-    Machine(SessionMaker& maker, const platform::SessionRequest& lobby)
-        : SessionOwner{maker.Session()}, GameFixture(session.get()) {
-        game.network->Lobby = lobby;
-    }
-    ~Machine() { form.FormDestroy(); }
-
-    void Key(uint16_t key) {
-        form.FormKeyDown(key);
-        Frames(1);
-    }
-    // Player selection, seat 0 down to "ruZEV" (the third name) and confirming it.
-    void ChooseNetworkPlayer() {
-        OpenPlayerSelection(game);
-        for (uint16_t key : {uint16_t{'X'}, uint16_t{'X'}, uint16_t{'S'}}) Key(key);
-    }
-    std::vector<std::string> Players() const {
-        std::vector<std::string> names;
-        for (const auto& p : session->Players()) names.push_back(p.Name);
-        return names;
-    }
-    const std::string& Prompt() const { return game.MenuScreen.Prompt; }
-    // White pixels on a row of the network menu's player list: a name is written there.
-    int ListInk(int row) {
-        Frames(1);
-        int ink = 0;
-        for (int y = 310 + 24 * row; y < 334 + 24 * row; ++y)
-            for (int x = 230; x < 410; ++x) ink += game.Back().Pixel(x, y) != 0;
-        return ink;
-    }
-};
-
-// Runs every machine's frames in real time until done holds.
-bool RunMachines(std::initializer_list<Machine*> machines, const std::function<bool()>& done,
-                 double seconds = 5) {
-    return Until(
-        [&] {
-            for (Machine* m : machines) m->Frames(1);
-        },
-        done, seconds);
-}
 
 class NetPlayTest : public testing::TestWithParam<Carrier> {
 protected:
