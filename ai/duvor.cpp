@@ -34,14 +34,15 @@ void TDuvor::Tick(match::Match& m, int seat) {
 }
 
 // A new piece may go anywhere the walls allow and waits one action step. A plan still standing
-// belongs to the piece before (it locked under gravity or a soft drop before the drop key came),
-// so it is thrown away rather than steered with the new piece.
+// from the piece before (it locked on its own before the drop key came) is kept and steers the
+// new piece to the same place; only the drop armed by the move onto that target is not carried
+// over, since it would drop the new piece wherever it first stops.
 void TDuvor::NewPiece(match::Match& m, int seat) {
     TAI* ai = Of(m, seat);
     if (!ai) return;
     ai->waitTicks = 1;
+    ai->dropOnArrival = 0;
     ai->ResetReach(m, seat, m.Seats[seat].PieceKind);
-    if (ai->planReady || ai->stage != 0) ai->ResetPlan();
 }
 
 void TDuvor::ResetPlan(match::Match& m, int seat) {

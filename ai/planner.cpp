@@ -107,10 +107,12 @@ void TAI::PlanningStep(Match& m, int seat) {
         stage = 1;
         SelectFinalists();
         // The target is provisional: the opponent steers towards it while the look-ahead runs.
-        if (queuedKeys.empty() && !finalists.empty()) ChooseTarget(m, seat);
-        return;
-    }
-    if (queuedKeys.empty()) {
+        // Items bought here need no look-ahead, so that plan is ready at once.
+        if (queuedKeys.empty()) {
+            if (!finalists.empty()) ChooseTarget(m, seat);
+            return;
+        }
+    } else if (queuedKeys.empty()) {
         candidates.clear();
         const TCandidate parent = finalists[stage - 1];
         EvaluatePlacements(m, seat, evalKind, &parent);
@@ -197,43 +199,6 @@ void TAI::ChooseTarget(Match& m, int seat) {
     targetColumn = static_cast<int8_t>(finalists[0].column);
     targetRotation = static_cast<uint8_t>(finalists[0].rotation);
     evalKind = p.PieceKind;
-    NearestEquivalentPose(p.PieceKind, p.PieceRot);
-}
-
-// Several kinds look the same in more than one rotation (the square in all four, the bars and the
-// S and Z in two), and the planner scores only one of them. Turning is one way, so steering to the
-// scored rotation could cost up to three turns that change nothing on screen: the target becomes
-// the pose with the same cells that is the fewest turns away from the piece's rotation.
-void TAI::NearestEquivalentPose(int kind, int rotation) {
-    if (kind < 0 || kind >= match::PieceKinds) return;
-    const auto& rotations = match::PieceTable()[kind].cells.rotations;
-    // Cells of a rotation relative to its own top-left cell corner, and that corner.
-    auto normalised = [&](int r, int& minX) {
-        int minY = 4;
-        minX = 4;
-        for (const match::PieceCell& c : rotations[r]) {
-            minX = std::min<int>(minX, c.dx);
-            minY = std::min<int>(minY, c.dy);
-        }
-        std::vector<std::array<int, 3>> cells;
-        for (const match::PieceCell& c : rotations[r])
-            cells.push_back({c.dx - minX, c.dy - minY, c.code});
-        std::sort(cells.begin(), cells.end());
-        return cells;
-    };
-    int targetMinX = 0;
-    const auto target = normalised(targetRotation & 3, targetMinX);
-    for (int turns = 0; turns < 4; ++turns) {
-        const int r = (rotation + turns) & 3;
-        if (r == targetRotation) return;
-        int minX = 0;
-        if (normalised(r, minX) != target) continue;
-        const int column = targetColumn + targetMinX - minX;
-        if (column < reachMin[r] || column > reachMax[r]) continue;
-        targetColumn = static_cast<int8_t>(column);
-        targetRotation = static_cast<uint8_t>(r);
-        return;
-    }
 }
 
 // The box row where the piece comes to rest in the working copy, judged by the column tops alone;

@@ -25,6 +25,7 @@ TShape ShapeOf(const std::array<std::array<uint8_t, 4>, 4>& solid) {  // [dx][dy
         if (!seen) s.leftOffset = static_cast<uint8_t>(g);
         seen = true;
         ++s.width;
+        s.extent = static_cast<uint8_t>(g - s.leftOffset + 1);
     }
     for (int g = 0; g <= 4; ++g) {
         const bool here = g < 4 && filled[g];

@@ -12,6 +12,9 @@ constexpr int8_t ProfileNone = -10;  // both neighbouring box columns are empty
 struct TShape {
     uint8_t leftOffset = 0;  // first box column (0 … 3) holding a cell
     uint8_t width = 0;       // box columns holding a cell
+    // Box columns from the first to the last holding a cell: what the piece covers of the well,
+    // wider than `width` when an empty box column lies between its cells (kind 16).
+    uint8_t extent = 0;
     // Entry g compares box column g with g − 1 the way a well's steps compare neighbouring columns
     // (rows grow downwards): the difference of their lowest cells, the span of g when g − 1 is
     // empty (a column sunk into a pit of its own height fits flush), −(span of g − 1) when g is

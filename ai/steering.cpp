@@ -17,6 +17,13 @@ namespace {
 
 enum PathMove : uint8_t { PathRight = 0, PathLeft = 1, PathTurn = 2, PathDrop = 3 };
 
+// The path search tries these steps from every place, in this order.
+struct PathStep {
+    int8_t column, turn;
+    uint8_t move;
+};
+constexpr PathStep kPathSteps[] = {{0, 1, PathTurn}, {1, 0, PathRight}, {-1, 0, PathLeft}};
+
 void Press(Match& m, int seat, int action) {
     m.Seats[seat].PendingKey = m.KeyBindings[action][seat];
 }
@@ -33,6 +40,16 @@ bool FitsAt(const TPlayer& p, int rotation, int column, int row) {
     return true;
 }
 
+// The rules keep a skull or swap key pending while the opponent is dying or wiping, and retry it
+// every tick; written then, it would hold the seat's hands until the opponent is back.
+bool HeldBackByTheRules(const Match& m, int seat, uint16_t key) {
+    const TPlayer& o = m.Seats[match::OpponentOf(seat)];
+    const bool away = o.State == match::Dying || o.State == match::Wiping;
+    const bool aimed = key == m.KeyBindings[match::ActionSkullItem][seat] ||
+                       key == m.KeyBindings[match::ActionSwapItem][seat];
+    return away && aimed && m.Seats[seat].Items > 0;
+}
+
 }  // namespace
 
 void TAI::ActionStep(Match& m, int seat) {
@@ -41,7 +58,8 @@ void TAI::ActionStep(Match& m, int seat) {
         --waitTicks;
         return;
     }
-    if (planReady && !queuedKeys.empty()) {
+    // An item key the rules would hold back stays queued while the piece is steered on.
+    if (planReady && !queuedKeys.empty() && !HeldBackByTheRules(m, seat, queuedKeys.front())) {
         p.PendingKey = queuedKeys.front();
         queuedKeys.erase(queuedKeys.begin());
         if (queuedKeys.empty()) ResetPlan();
@@ -57,12 +75,10 @@ void TAI::ActionStep(Match& m, int seat) {
         dropOnArrival = 0;
     }
     if (targetRotation != p.PieceRot) {
-        // Resting, the turn key is refused; the opponent does not turn the piece behind the
-        // penalty's back either, but plans again for the rotation it has.
-        if (resting) {
-            ResetPlan();
-            return;
-        }
+        // Resting, the turn key would be refused, so the plan is made again for the rotation the
+        // piece has; the opponent turns the piece by hand all the same, which the rest penalty
+        // does not stop.
+        if (resting) ResetPlan();
         if (match::TurnPiece(m, seat)) return;
     }
     if (targetColumn == p.PieceX) {
@@ -92,60 +108,41 @@ void TAI::ActionStep(Match& m, int seat) {
     }
 }
 
-// A breadth-first search over (column, rotation) at the piece's row for a way round whatever
-// blocks the direct approach, so the way found is the shortest: each place tries the step towards
-// the target, then a turn, then the step away. It starts from where the piece is: the direct step
-// was just found blocked, so a search that began with that step could never succeed. Every place
-// the piece fits widens the reach of its rotation, so a later plan keeps to columns the piece can
-// get to. The moves are stored last first, as Follow path takes them from the end.
+// A depth-first search over (column, rotation) at the piece's row for a way round whatever
+// blocks the direct approach. From each place it tries a turn, a step right, then a step left,
+// and keeps the first way that reaches the target, however long: that is how the opponent's hands
+// wander round an overhang. It starts from where the piece is, since the step towards the target
+// was just found blocked. Every step right or left that fits widens the reach of its rotation, so
+// a later plan keeps to columns the piece can get to. The moves are stored last first, as Follow
+// path takes them from the end.
 bool TAI::PathSearch(Match& m, int seat) {
     const TPlayer& p = m.Seats[seat];
     visited = {};
     path.clear();
     for (int r = 0; r < 4; ++r) reachMin[r] = reachMax[r] = p.PieceX;
     if (p.PieceX < -3 || p.PieceX > 10) return false;
-
-    struct Place {
-        int8_t column, rotation;
-    };
-    std::array<Place, 14 * 4> queue{};
-    std::array<std::array<Place, 4>, 14> from{};      // the place each one was reached from
-    std::array<std::array<uint8_t, 4>, 14> moveTo{};  // and by which move
-    int head = 0, tail = 0;
-    const int8_t toward = targetColumn > p.PieceX ? 1 : -1;
-    const uint8_t towardMove = toward > 0 ? PathRight : PathLeft;
-    const uint8_t awayMove = toward > 0 ? PathLeft : PathRight;
     visited[p.PieceX + 3][p.PieceRot & 3] = 1;
-    queue[tail++] = {static_cast<int8_t>(p.PieceX), static_cast<int8_t>(p.PieceRot & 3)};
-    while (head < tail) {
-        const Place at = queue[head++];
-        if (at.column == targetColumn && at.rotation == targetRotation) {
-            path.push_back(PathDrop);
-            for (Place q = at; q.column != p.PieceX || q.rotation != (p.PieceRot & 3);
-                 q = from[q.column + 3][q.rotation])
-                path.push_back(moveTo[q.column + 3][q.rotation]);
-            pathMode = 1;
-            return true;
+
+    auto from = [&](auto& self, int column, int rotation) -> bool {
+        for (const PathStep& step : kPathSteps) {
+            const int c = column + step.column, r = (rotation + step.turn) & 3;
+            if (c < -3 || c > 10 || visited[c + 3][r]) continue;
+            visited[c + 3][r] = 1;
+            if (!FitsAt(p, r, c, p.PieceY)) continue;
+            if (step.move == PathRight) reachMax[r] = std::max<int32_t>(reachMax[r], c);
+            if (step.move == PathLeft) reachMin[r] = std::min<int32_t>(reachMin[r], c);
+            const bool arrived = c == targetColumn && r == targetRotation;
+            if (arrived) path.push_back(PathDrop);
+            if (arrived || self(self, c, r)) {
+                path.push_back(step.move);
+                return true;
+            }
         }
-        const Place next[3] = {{static_cast<int8_t>(at.column + toward), at.rotation},
-                               {at.column, static_cast<int8_t>((at.rotation + 1) & 3)},
-                               {static_cast<int8_t>(at.column - toward), at.rotation}};
-        const uint8_t moves[3] = {towardMove, PathTurn, awayMove};
-        for (int i = 0; i < 3; ++i) {
-            const Place q = next[i];
-            if (q.column < -3 || q.column > 10) continue;
-            uint8_t& seen = visited[q.column + 3][q.rotation];
-            if (seen) continue;
-            seen = 1;
-            if (!FitsAt(p, q.rotation, q.column, p.PieceY)) continue;
-            reachMin[q.rotation] = std::min<int32_t>(reachMin[q.rotation], q.column);
-            reachMax[q.rotation] = std::max<int32_t>(reachMax[q.rotation], q.column);
-            from[q.column + 3][q.rotation] = at;
-            moveTo[q.column + 3][q.rotation] = moves[i];
-            queue[tail++] = q;
-        }
-    }
-    return false;
+        return false;
+    };
+    if (!from(from, p.PieceX, p.PieceRot & 3)) return false;
+    pathMode = 1;
+    return true;
 }
 
 void TAI::FollowPath(Match& m, int seat) {
@@ -175,13 +172,13 @@ void TAI::FollowPath(Match& m, int seat) {
     }
 }
 
-// The wall-bounded span of box columns for each rotation of `kind`.
+// The box columns each rotation of `kind` can take between the walls.
 void TAI::ResetReach(const Match& m, int seat, int kind) {
     const int W = m.Seats[seat].WellWidth;
     for (int r = 0; r < 4; ++r) {
         const TShape& shape = shapes[kind >= 0 && kind < match::PieceKinds ? kind : 0][r];
         reachMin[r] = 1 - shape.leftOffset;
-        reachMax[r] = W - shape.width - shape.leftOffset + 1;
+        reachMax[r] = W - shape.extent - shape.leftOffset + 1;
     }
 }
 

@@ -93,7 +93,6 @@ public:
     void SimulateDrop(const TCandidate& finalist, int kind);
     void SelectFinalists();
     void ChooseTarget(match::Match& m, int seat);
-    void NearestEquivalentPose(int kind, int rotation);
     int LandingRow(int kind, int rotation, int column, bool& bombLanding) const;
     void ActionStep(match::Match& m, int seat);
     bool PathSearch(match::Match& m, int seat);

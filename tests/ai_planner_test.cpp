@@ -2,7 +2,10 @@
 
 #include <set>
 
+#include "match/clearing.h"
 #include "match/flow.h"
+#include "match/penalties.h"
+#include "match/pieces.h"
 #include "tests/ai_fixture.h"
 
 using namespace match;
@@ -104,13 +107,13 @@ TEST(DuvorEvaluation, QueuedSpecialActionEndsTheEvaluation) {
     }
 }
 
-// With a plan of queued keys the opponent presses them one per action step and then plans anew.
+// Items bought by the first stage make the plan ready in the same tick; the opponent presses the
+// queued keys one per action step and then plans anew.
 TEST(DuvorEvaluation, QueuedKeysArePressedBeforeAnyMove) {
     DuvorFixture f(1);
     PlacePiece(f.Match, 0, 10, 0, 3, 4);
     f.Seat(0).Items = 1;
-    f.AI.PlanningStep(f.Match, 0);  // first stage: queues the mark item
-    f.AI.PlanningStep(f.Match, 0);  // finish: no look-ahead, no target
+    f.AI.PlanningStep(f.Match, 0);  // the first stage queues the mark item: no look-ahead
     ASSERT_EQ(f.AI.planReady, 1);
     f.AI.ActionStep(f.Match, 0);
     EXPECT_EQ(f.Seat(0).PendingKey, KeyOf(0, ActionMarkItem));
@@ -156,28 +159,78 @@ TEST(DuvorEvaluation, SecondDeepPitCostsInTheLookAheadToo) {
     EXPECT_EQ(costOfBarInColumn8(true) - costOfBarInColumn8(false), 100);
 }
 
-// A target in a rotation that looks the same as one fewer turns away is steered to the nearer one:
-// no turns that change nothing on screen.
-TEST(DuvorTarget, SameLookingPoseNeedsNoExtraTurns) {
+// The target is the rotation the planner scored, even where another looks the same: turning is
+// one way only, so the square in rotation 2 turns twice to come back to rotation 0, though
+// nothing changes on screen.
+TEST(DuvorTarget, TheScoredRotationIsSteeredToEvenWhenAnotherLooksTheSame) {
     struct Case {
-        int kind, pieceRot, targetColumn, targetRot, column, rot;
+        int kind, pieceRot, column, rotation;
     };
     const Case cases[] = {
-        {6, 2, 5, 0, 5, 2},  // the square looks the same in every rotation
-        {0, 3, 4, 1, 4, 3},  // the upright bar in rotations 1 and 3
-        {8, 1, 5, 0, 5, 1},  // the single block: box column 0 in rotations 0 and 1
-        {8, 2, 5, 0, 2, 2},  // … and box column 3 in rotation 2
-        {1, 3, 4, 1, 4, 1},  // the T differs in every rotation
+        {6, 2, 5, 0},  // the square
+        {0, 3, 4, 1},  // the upright bar in rotations 1 and 3
+        {8, 1, 5, 0},  // the single block: box column 0 in rotations 0 and 1
     };
     for (const Case& c : cases) {
         DuvorFixture f(3);
         PlacePiece(f.Match, 0, c.kind, c.pieceRot, 3, 4);
         f.AI.ResetReach(f.Match, 0, c.kind);
-        f.AI.finalists.push_back({c.targetColumn, c.targetRot, 0, 0, 0});
+        f.AI.finalists.push_back({c.column, c.rotation, 0, 0, 0});
         f.AI.ChooseTarget(f.Match, 0);
         EXPECT_EQ((std::array<int, 2>{f.AI.targetColumn, f.AI.targetRotation}),
-                  (std::array<int, 2>{c.column, c.rot}))
+                  (std::array<int, 2>{c.column, c.rotation}))
             << "kind " << c.kind;
+        f.AI.ActionStep(f.Match, 0);
+        EXPECT_EQ(f.Seat(0).PieceRot, (c.pieceRot + 1) & 3) << "kind " << c.kind;
+    }
+}
+
+// The rotations scored: one of the square and the single block, two of the bar, S, Z and the
+// skull piece 9, all four of the others. Resting, the first stage scores only the rotation the
+// piece has (it cannot be turned by key) and the look-ahead all four.
+TEST(DuvorEvaluation, RotationsScoredPerKind) {
+    struct Case {
+        int kind;
+        bool resting, lookAhead;
+        std::set<int> rotations;
+    };
+    const Case cases[] = {
+        {6, false, false, {0}},          {8, false, true, {0}},     {0, false, false, {0, 1}},
+        {4, false, true, {0, 1}},        {5, false, false, {0, 1}}, {9, false, false, {0, 1}},
+        {1, false, false, {0, 1, 2, 3}}, {6, true, false, {2}},     {6, true, true, {0, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        DuvorFixture f(3);
+        PlacePiece(f.Match, 0, c.kind, 2, 3, 4);
+        f.Seat(0).Gokyukei->Active = c.resting;
+        f.AI.ResetReach(f.Match, 0, c.kind);
+        f.Look();
+        const ai::TCandidate parent{3, 0, 0, 0, 0};
+        f.AI.EvaluatePlacements(f.Match, 0, c.kind, c.lookAhead ? &parent : nullptr);
+        std::set<int> rotations;
+        for (const ai::TCandidate& cand : f.AI.candidates) rotations.insert(cand.rotation);
+        EXPECT_EQ(rotations, c.rotations) << "kind " << c.kind << (c.resting ? " resting" : "");
+    }
+}
+
+// The look-ahead keeps to the reach of the piece falling now, as the first stage does. A pit at
+// column 10 waits for the upright bar; with the reach cut to box columns up to 3 (as a path search
+// leaves it when the piece is boxed in), the next bar is not scored there.
+TEST(DuvorLookAhead, KeepsToTheReachOfThePieceFallingNow) {
+    for (bool boxedIn : {false, true}) {
+        DuvorFixture f(0);
+        SetWell(f.Match, 0, {"#########.", "#########.", "#########.", "#########."});
+        f.Look();
+        if (boxedIn) f.AI.reachMax = {3, 3, 3, 3};
+        const ai::TCandidate parent{3, 0, 0, 0, 0};
+        f.AI.EvaluatePlacements(f.Match, 0, 0, &parent);
+        ASSERT_FALSE(f.AI.candidates.empty());
+        const ai::TCandidate best = *std::min_element(
+            f.AI.candidates.begin(), f.AI.candidates.end(),
+            [](const ai::TCandidate& a, const ai::TCandidate& b) { return a.cost < b.cost; });
+        EXPECT_EQ(best.column == 8 && best.rotation == 1, !boxedIn);
+        if (!boxedIn) continue;
+        for (const ai::TCandidate& c : f.AI.candidates) EXPECT_LE(c.column, 3) << c.rotation;
     }
 }
 
@@ -193,4 +246,85 @@ TEST(DuvorSeat, MatchStartGivesAMarkedSeatItsPlanner) {
     EXPECT_EQ(p.AI->level, 2);
     EXPECT_EQ(p.AI->period, 15);
     EXPECT_EQ(p.AI->enabled, 1);
+}
+
+// Every placement scored lies inside the well, the rightmost touching the right wall. Kind 16
+// has an empty box column between its cells in every rotation, so its reach is its full span,
+// not the count of its filled columns.
+TEST(DuvorEvaluation, EveryPlacementLiesInsideTheWell) {
+    for (int kind : {0, 2, 8, 12, 15, 16}) {
+        DuvorFixture f(3);
+        PlacePiece(f.Match, 0, kind, 0, 3, 4);
+        f.AI.ResetReach(f.Match, 0, kind);
+        f.Look();
+        f.AI.EvaluatePlacements(f.Match, 0, kind, nullptr);
+        std::array<int, 4> leftmost{99, 99, 99, 99}, rightmost{0, 0, 0, 0};
+        for (const ai::TCandidate& c : f.AI.candidates) {
+            for (const PieceCell& cell : PieceTable()[kind].cells.rotations[c.rotation]) {
+                leftmost[c.rotation] = std::min(leftmost[c.rotation], c.column + cell.dx);
+                rightmost[c.rotation] = std::max(rightmost[c.rotation], c.column + cell.dx);
+            }
+        }
+        for (int r = 0; r < 4; ++r) {
+            if (rightmost[r] == 0) continue;  // a rotation the planner does not score
+            EXPECT_EQ(leftmost[r], 1) << "kind " << kind << " rotation " << r;
+            EXPECT_EQ(rightmost[r], 10) << "kind " << kind << " rotation " << r;
+        }
+    }
+}
+
+// A four-row clear whose bottom row holds a lone skull costs the clearer a life. The two weak
+// strengths take it all the same; from strength 2 the look-ahead charges the lost life and the
+// opponent builds on instead, or, with an item in hand, buys row marks at once so that the
+// skull row takes the other seat's life.
+TEST(DuvorEvaluation, OnlyTheStrongerStrengthsShunTheirOwnSkullRows) {
+    struct Case {
+        int level, items;
+        std::array<int, 2> target;  // column and rotation, when no item is bought
+        std::vector<uint16_t> keys;
+    };
+    const Case cases[] = {
+        {0, 0, {8, 1}, {}},  // the upright bar into column 10
+        {1, 0, {8, 1}, {}}, {2, 0, {1, 0}, {}},
+        {3, 0, {1, 0}, {}}, {2, 1, {}, {KeyOf(0, ActionMarkItem)}},
+    };
+    for (const Case& c : cases) {
+        DuvorFixture f(c.level);
+        SetWell(f.Match, 0, {"#########.", "#########.", "#########.", "K########."});
+        PlacePiece(f.Match, 0, 0, 0, 3, 4);
+        f.Seat(0).Items = c.items;
+        f.AI.ResetReach(f.Match, 0, 0);
+        for (int step = 0; step < 20 && !f.AI.planReady; ++step) f.AI.PlanningStep(f.Match, 0);
+        ASSERT_EQ(f.AI.planReady, 1);
+        EXPECT_EQ(f.AI.queuedKeys, c.keys) << c.level << " " << c.items;
+        if (!c.keys.empty()) continue;
+        EXPECT_EQ((std::array<int, 2>{f.AI.targetColumn, f.AI.targetRotation}), c.target)
+            << c.level;
+    }
+}
+
+// The bar's well is judged by the well's own width: in a well narrowed to eight columns, rows
+// with seven blocks are as full as they get.
+TEST(DuvorSituation, TheBarsWellIsJudgedByTheWellsWidth) {
+    struct Case {
+        int width;
+        std::vector<std::string> rows;
+        uint16_t flag;
+    };
+    const std::string wide = "#########.", narrow = "#######.";
+    const Case cases[] = {
+        {10, std::vector<std::string>(6, wide), ai::SituationWellReady},
+        {8, std::vector<std::string>(6, narrow), ai::SituationWellReady},
+        {10, std::vector<std::string>(4, wide), 0},  // the fifth row up is not full
+    };
+    for (const Case& c : cases) {
+        DuvorFixture f(3);
+        SetWell(f.Match, 0, c.rows);
+        f.Seat(0).WellWidth = c.width;
+        BuildNarrowWalls(f.Match, 0);
+        RefreshRowData(f.Match, 0);
+        f.Look();
+        EXPECT_EQ(f.AI.situation & (ai::SituationWellReady | ai::SituationWellShallow), c.flag)
+            << c.width << " " << c.rows.size();
+    }
 }
