@@ -51,41 +51,6 @@ void GainLife(Match& match, int seat) {
     match.DrawInfo.seat[seat].lives = 1;
 }
 
-// A removed row with an odd number of skulls costs a life: the opponent's when the row was
-// marked, the clearer's own otherwise. Pairs of skulls cancel.
-void SkullRows(Match& match, int seat, int removed) {
-    TPlayer& p = match.Seats[seat];
-    int other = OpponentOf(seat);
-    TPlayer& o = match.Seats[other];
-    match.KillCount = 0;
-    for (int i = 0; i < 4; ++i) {
-        int row = p.ClearedRows[i];
-        if (row < 1 || row > 23 || (p.RowSkulls[row] & 1) == 0) continue;
-        if (p.RowMarks[row]) {
-            StartLivesBlink(match, other);
-            p.Kills += 1;
-            o.Lives -= 1;
-            match.LastScores[other].Unhurt = 0;
-            match.DrawInfo.seat[other].lives = 1;
-            if (o.State == Dying && o.Lives == 0) match.GameSetRequest[other] = 1;
-            match.Events->PlaySound("kill");
-            if ((match.OptionFlags & OptionBugs) && o.State == Dying) {
-                // Deliberate: two kills on a dying opponent in one clear hang the game when the
-                // bugs option is chosen.
-                match.KillCount += 1;
-                if (match.KillCount >= 2) match.FreezeCountdown = 2;
-            }
-        } else if (!(p.PieceKind == 7 && removed == 4)) {
-            // The bomb bar's four-row clear is the one clear that never costs its own seat.
-            StartLivesBlink(match, seat);
-            p.Lives -= 1;
-            p.SelfKillsThisLife += 1;
-            match.LastScores[seat].Unhurt = 0;
-            match.DrawInfo.seat[seat].lives = 1;
-        }
-    }
-}
-
 // The ring search for the next cell to blow up, anew from distance 1 at every step. Ring i holds
 // the 4i cells at distance |dx| + |dy| = i; the position number p picks one, starting at a random
 // place and stepping backwards round the ring.
@@ -112,6 +77,15 @@ bool FindBlastTarget(Match& match, int seat, int& column, int& row) {
         row = r;
         return true;
     }
+}
+
+// Whether the falling piece has a cell in well column c, in its current rotation.
+bool PieceHoldsColumn(const TPlayer& p, int c) {
+    const int dx = c - p.PieceX;
+    if (dx < 0 || dx > 3 || !p.PieceCells) return false;
+    for (int dy = 0; dy < 4; ++dy)
+        if (p.PieceSolid[p.PieceRot & 3][dx][dy] != 0) return true;
+    return false;
 }
 
 void StartAfterGlow(Match& match, int seat) {
@@ -151,52 +125,139 @@ bool TestRows(Match& match, int seat) {
     return true;
 }
 
+// Everything that follows a lock that filled rows, in the order replays depend on. The steps that
+// reach the opponent (the extra attacks of a bomb bar's clear, kills, passing penalties and the
+// clear's attack) are calls of their own, apart from the seat's own clearing.
 void ProcessClear(Match& match, int seat) {
     TPlayer& p = match.Seats[seat];
-    int other = OpponentOf(seat);
-    TPlayer& o = match.Seats[other];
-    int n = RemoveRows(match, seat);
-    if ((match.OptionFlags & OptionSound) && n >= 1 && n <= 4)
-        match.Events->PlaySound("vanish" + std::to_string(5 - n));
-    if (n == 4 && p.PieceKind == 7) {
-        // The bomb bar's four-row clear earns a life; under the extended rules a seat already
-        // above its starting lives attacks instead.
-        if (p.Lives > match.InitialLives && (match.OptionFlags & OptionExtendedRules)) {
-            int attacks = 1 + match.Random.Random(10);
-            for (int i = 0; i < attacks; ++i) RandomWeakAttack(match, other);
-        } else {
-            GainLife(match, seat);
-            match.Events->PlaySound("oneup");
-        }
-    }
-    if (n == 4 && p.Ochi->Active) p.Ochi->Reflect(seat);
-    SkullRows(match, seat, n);
-
-    int marked = 0;
-    for (int i = 0; i < 4; ++i) {
-        int row = p.ClearedRows[i];
-        if (row >= 0 && row <= 23 && p.RowMarks[row]) ++marked;
-    }
-    if (marked > 0) {
-        p.MarkCount = 1;
-        DrawMarks(match, seat);
-        p.PendingReturns = marked;
-        CarryOutReturn(match, seat);
+    const int rows = RemoveRows(match, seat);
+    PlayClearVoice(match, rows);
+    if (IsExtraLifeClear(p, rows)) RewardExtraLifeClear(match, seat);
+    if (rows == 4 && p.Ochi->Active) p.Ochi->Reflect(seat);
+    const SkullRowCount skulls = CountSkullRows(p, rows);
+    KillOpponent(match, seat, skulls.kills);
+    TakeSelfKills(match, seat, skulls.selfKills);
+    if (const int marked = CountMarkedRows(p); marked > 0) {
+        StartReturns(match, seat, marked);
         PassArmed(match, seat);
     }
-    AddScore(match, seat, n, 0);
-    if (o.Alive) {
-        ApplyClearEffect(match, other, n);
-        if (p.LinesLeft <= 0) {
-            // Finishing the round forces one more of the opponent's pieces down.
-            o.Pochi->Drops += 1;
-            o.Pochi->Fire = true;
-            if (p.Items == 0) p.Ochi->Activate(seat, 1);
+    AddScore(match, seat, rows, 0);
+    if (match.Seats[OpponentOf(seat)].Alive) {
+        AttackOpponent(match, seat, rows);
+        // Finishing the round without item charges puts the seat itself under the drop penalty.
+        if (p.LinesLeft <= 0 && p.Items == 0) p.Ochi->Activate(seat, 1);
+    }
+    DetonateCollapsedBombs(match, seat);
+    RefreshRowData(match, seat);
+}
+
+void PlayClearVoice(Match& match, int rows) {
+    // "vanish4" for one row … "vanish1" for four.
+    if ((match.OptionFlags & OptionSound) && rows >= 1 && rows <= 4)
+        match.Events->PlaySound("vanish" + std::to_string(5 - rows));
+}
+
+bool IsExtraLifeClear(const TPlayer& p, int rows) {
+    return rows == 4 && p.PieceKind == 7;
+}
+
+// The bomb bar's four-row clear earns a life; under the extended rules a seat already above its
+// starting lives attacks instead.
+void RewardExtraLifeClear(Match& match, int seat) {
+    if (match.Seats[seat].Lives > match.InitialLives && (match.OptionFlags & OptionExtendedRules)) {
+        const int attacks = 1 + match.Random.Random(10);
+        for (int i = 0; i < attacks; ++i) RandomWeakAttack(match, OpponentOf(seat));
+    } else {
+        GainLife(match, seat);
+        match.Events->PlaySound("oneup");
+    }
+}
+
+// A removed row with an odd number of skulls costs a life: the opponent's when the row was
+// marked, the clearer's own otherwise. Pairs of skulls cancel. RowSkulls still holds the counts
+// from before the removal.
+SkullRowCount CountSkullRows(const TPlayer& p, int rows) {
+    SkullRowCount count;
+    for (int i = 0; i < 4; ++i) {
+        const int row = p.ClearedRows[i];
+        if (row < 1 || row > 23 || (p.RowSkulls[row] & 1) == 0) continue;
+        if (p.RowMarks[row])
+            count.kills += 1;
+        else if (!(p.PieceKind == 7 && rows == 4))
+            // The bomb bar's four-row clear is the one clear that never costs its own seat.
+            count.selfKills += 1;
+    }
+    return count;
+}
+
+void KillOpponent(Match& match, int seat, int kills) {
+    TPlayer& p = match.Seats[seat];
+    const int other = OpponentOf(seat);
+    TPlayer& o = match.Seats[other];
+    match.KillCount = 0;
+    for (int i = 0; i < kills; ++i) {
+        StartLivesBlink(match, other);
+        p.Kills += 1;
+        o.Lives -= 1;
+        match.LastScores[other].Unhurt = 0;
+        match.DrawInfo.seat[other].lives = 1;
+        if (o.State == Dying && o.Lives == 0) match.GameSetRequest[other] = 1;
+        match.Events->PlaySound("kill");
+        if ((match.OptionFlags & OptionBugs) && o.State == Dying) {
+            // Deliberate: two kills on a dying opponent in one clear hang the game when the
+            // bugs option is chosen.
+            match.KillCount += 1;
+            if (match.KillCount >= 2) match.FreezeCountdown = 2;
         }
     }
+}
 
-    // Rows that collapsed may have brought a bomb next to another: each such pair goes off now,
-    // and each start deals a fresh piece, before the pause of the clear.
+void TakeSelfKills(Match& match, int seat, int selfKills) {
+    TPlayer& p = match.Seats[seat];
+    for (int i = 0; i < selfKills; ++i) {
+        StartLivesBlink(match, seat);
+        p.Lives -= 1;
+        p.SelfKillsThisLife += 1;
+        match.LastScores[seat].Unhurt = 0;
+        match.DrawInfo.seat[seat].lives = 1;
+    }
+}
+
+int CountMarkedRows(const TPlayer& p) {
+    int marked = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int row = p.ClearedRows[i];
+        if (row >= 0 && row <= 23 && p.RowMarks[row]) ++marked;
+    }
+    return marked;
+}
+
+// Clearing marked rows earns one return each; the first is carried out at once, the rest on the
+// following ticks. The marks are drawn anew.
+void StartReturns(Match& match, int seat, int marked) {
+    TPlayer& p = match.Seats[seat];
+    p.MarkCount = 1;
+    DrawMarks(match, seat);
+    p.PendingReturns = marked;
+    CarryOutReturn(match, seat);
+}
+
+void AttackOpponent(Match& match, int seat, int rows) {
+    const int other = OpponentOf(seat);
+    ApplyClearEffect(match, other, rows);
+    if (match.Seats[seat].LinesLeft <= 0) {
+        // Finishing the round forces one more of the opponent's pieces down.
+        TPlayer& o = match.Seats[other];
+        o.Pochi->Drops += 1;
+        o.Pochi->Fire = true;
+    }
+}
+
+// Rows that collapsed may have brought a bomb next to another: each such pair goes off now, and
+// each start deals a fresh piece, before the pause of the clear. A piece that finds no room kills
+// the seat, and the death ends the blasts here.
+void DetonateCollapsedBombs(Match& match, int seat) {
+    TPlayer& p = match.Seats[seat];
     RebuildBombNear(match, seat);
     for (int c = 1; c <= p.WellWidth; ++c)
         for (int r = 1; r <= 23; ++r) {
@@ -206,8 +267,8 @@ void ProcessClear(Match& match, int seat) {
             FindPartnerBomb(match, seat, c, r);
             StartExplosion(match, seat);
             SpawnPiece(match, seat);
+            if (p.State == Dying) return;
         }
-    RefreshRowData(match, seat);
 }
 
 int RemoveRows(Match& match, int seat) {
@@ -374,20 +435,19 @@ void ThrowBlock(Match& match, int victim, int code) {
     TPlayer& v = match.Seats[victim];
     int c = match.Random.Random(v.WellWidth) + 1;
     // A block does not land in a column the falling piece occupies: it goes four columns on,
-    // wrapping round the well.
-    int dx = c - v.PieceX;
-    if (dx >= 0 && dx <= 3 && v.PieceCells) {
-        bool occupied = false;
-        for (int dy = 0; dy < 4; ++dy) occupied |= v.PieceSolid[v.PieceRot & 3][dx][dy] != 0;
-        if (occupied) {
-            c += 4;
-            if (c > v.WellWidth) c -= v.WellWidth;
-        }
+    // wrapping round the well. In a well 6 or 7 wide that can wrap back under the piece; it then
+    // moves on to the next column to the right the piece leaves free, with no further draw.
+    if (PieceHoldsColumn(v, c)) {
+        c += 4;
+        if (c > v.WellWidth) c -= v.WellWidth;
     }
+    while (PieceHoldsColumn(v, c)) c = c % v.WellWidth + 1;
     int row = 1;
     if (v.ColumnTop[c] >= 2) {
         v.ColumnTop[c] -= 1;
         row = v.ColumnTop[c];
+    } else if (v.Solid[c][1]) {
+        return;  // the column is full to the top
     }
     v.Well[c][row] = static_cast<uint8_t>(code);
     v.Solid[c][row] = 1;
@@ -434,7 +494,7 @@ bool FindPartnerBomb(Match& match, int seat, int column, int row) {
     return false;
 }
 
-void RefreshRowData(Match& match, int seat) {
+void RefreshColumnTops(Match& match, int seat) {
     TPlayer& p = match.Seats[seat];
     for (int c = 1; c <= 10; ++c) {
         int top = FloorRow;
@@ -445,6 +505,11 @@ void RefreshRowData(Match& match, int seat) {
             }
         p.ColumnTop[c] = static_cast<uint8_t>(top);
     }
+}
+
+void RefreshRowData(Match& match, int seat) {
+    TPlayer& p = match.Seats[seat];
+    RefreshColumnTops(match, seat);
     for (int r = 1; r <= 23; ++r) {
         int fill = 0, skulls = 0;
         for (int c = 1; c <= p.WellWidth; ++c) fill += p.Solid[c][r] != 0;

@@ -100,11 +100,12 @@ void StartMatch(Match& match) {
         match.Seats[s].Seed = static_cast<int32_t>(match.Random.RandSeed);
     }
     match.WinnerSeat = match.LoserSeat = -1;
+    // Before any seat is reset: a penalty of the match before must not shape this one's first
+    // pieces. The narrow penalty goes without its finish, which the reset's fresh well makes good.
+    for (int s = 0; s <= match.LastSeat; ++s) RenewSeatPenalties(match, s);
     for (int s = 0; s <= match.LastSeat; ++s) {
         TPlayer& p = match.Seats[s];
         p.Lives = match.InitialLives;
-        p.Ochi->Active = false;
-        p.Sema->Active = false;
         p.Score = 0;
         p.PendingKey = 0;
         // Item charges of the previous match are not this match's unused items.

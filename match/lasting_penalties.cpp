@@ -100,6 +100,13 @@ void TKura::Finish(int seat) {
     M().DrawInfo.fullRedraw = 1;
 }
 
+void TKura::Renew() {
+    TPena::Renew();
+    LightColumn = LightRow = LastLightColumn = LastLightRow = 0;
+    LightDir = 1;
+    LightTimer = 0;
+}
+
 void TKura::Reflect(int seat) {
     ReflectLasting(seat, *M().Seats[OpponentOf(seat)].Kura, 0);
 }
@@ -164,7 +171,10 @@ void TSema::Finish(int seat) {
     Strong = 0;
     Active = false;
     BuildNarrowWalls(m, seat);
-    RefreshRowData(m, seat);
+    // Only the column tops: the columns given back are empty, so the row counts stand. The penalty
+    // often wears off between a lock and its row test, and counting the rows again here would
+    // count the locked piece twice.
+    RefreshColumnTops(m, seat);
     m.DrawInfo.fullRedraw = 1;
     if (ComputerOpponent* ai = ComputerOf(m, seat)) ai->Disturb(m, seat);
 }
@@ -181,6 +191,8 @@ void BuildNarrowWalls(Match& match, int seat) {
             p.Well[c][r] = CellEmpty;
             p.Solid[c][r] = 0;
         }
+    // A blast still running must not empty the new wall when it ends.
+    for (int c = wall; c <= 10; ++c) p.Blasted[c] = {};
     RebuildBombNear(match, seat);
     p.Well[wall][0] = CellCornerTopRight;
     p.Well[wall][FloorRow] = CellCornerBottomRight;
@@ -242,6 +254,11 @@ void TMushi::Finish(int seat) {
     Clear();
 }
 
+void TMushi::Renew() {
+    TPena::Renew();
+    Level = Skip = 0;
+}
+
 void TMushi::Reflect(int seat) {
     ReflectLasting(seat, *M().Seats[OpponentOf(seat)].Mushi, M().Seats[seat].Mushi->Level);
 }
@@ -294,6 +311,11 @@ void TGokyukei::Start(int seat, int value, int remaining) {
 void TGokyukei::Finish(int seat) {
     TPena::Finish(seat);
     Clear();
+}
+
+void TGokyukei::Renew() {
+    TPena::Renew();
+    Points = 0;
 }
 
 void TGokyukei::Reflect(int seat) {

@@ -187,6 +187,14 @@ void HandleKey(Match& match, int seat) {
     if (!keep) p.PendingKey = 0;
 }
 
+// Rows were filled: they go, and the seat pauses before its next piece. A piece dealt during the
+// clear (a blast set off by the collapse) may have found no room; that death stands.
+void ClearAndPause(Match& match, int seat) {
+    ProcessClear(match, seat);
+    TPlayer& p = match.Seats[seat];
+    if (p.State != Dying) p.State = Vanishing;
+}
+
 void VanishingStep(Match& match, int seat) {
     TPlayer& p = match.Seats[seat];
     p.VanishTimer -= TickMs;
@@ -217,6 +225,29 @@ void DroppingStep(Match& match, int seat) {
     }
 }
 
+// A death ends the seat's tick: a seat killed by a penalty fired here must not have its piece
+// locked by gravity and a new one dealt, playing on without having lost its life.
+void PlayingStep(Match& match, int seat) {
+    TPlayer& p = match.Seats[seat];
+    match.LastScores[seat].PlayTime += 1.0L / 60;
+    CarryOutReturn(match, seat);
+    PassArmed(match, seat);
+    FireOne(match, seat);
+    match.Network->SendActionByte(match, seat);
+    if (p.State == Dying) return;
+    p.FallTimer -= 17;
+    if (p.FallTimer < 0) {
+        MovePiece(match, seat, 0, 1);
+        p.FallTimer = p.FallInterval;
+        if (p.State == Dying) return;
+    }
+    // The drop penalty drops a piece still falling under the player's control: not one that
+    // gravity has just locked (a round it finished can switch the penalty on), nor one a forced
+    // drop has already taken.
+    if (p.Ochi->Active && p.State == Playing && p.PieceY > p.SpawnY + 3) StartHardDrop(match, seat);
+    p.MarkTimer -= 17;
+}
+
 // Returns false when the pass over the seats ends here.
 bool UpdateSeat(Match& match, int seat) {
     if (match.Network->UpdateRemoteSeat(match, seat)) return false;
@@ -237,18 +268,7 @@ bool UpdateSeat(Match& match, int seat) {
     if (p.Blasting) ExplosionStep(match, seat);
     switch (p.State) {
         case Playing:
-            match.LastScores[seat].PlayTime += 1.0L / 60;
-            CarryOutReturn(match, seat);
-            PassArmed(match, seat);
-            FireOne(match, seat);
-            match.Network->SendActionByte(match, seat);
-            p.FallTimer -= 17;
-            if (p.FallTimer < 0) {
-                MovePiece(match, seat, 0, 1);
-                p.FallTimer = p.FallInterval;
-            }
-            if (p.Ochi->Active && p.PieceY > p.SpawnY + 3) StartHardDrop(match, seat);
-            p.MarkTimer -= 17;
+            PlayingStep(match, seat);
             break;
         case Vanishing:
             VanishingStep(match, seat);
@@ -313,12 +333,10 @@ bool MovePiece(Match& match, int seat, int dx, int dy) {
     // A blocked fall step locks at once: there is no lock delay.
     LockPiece(match, seat);
     SpendDescent(match, seat);
-    if (TestRows(match, seat)) {
-        ProcessClear(match, seat);
-        p.State = Vanishing;
-    } else {
+    if (TestRows(match, seat))
+        ClearAndPause(match, seat);
+    else
         SpawnPiece(match, seat);
-    }
     return false;
 }
 
@@ -457,8 +475,7 @@ void LandHardDrop(Match& match, int seat) {
             StartExplosion(match, seat);
         }
     } else if (TestRows(match, seat)) {
-        ProcessClear(match, seat);
-        p.State = Vanishing;
+        ClearAndPause(match, seat);
         p.DropDistance = 0;
         return;
     } else {

@@ -36,6 +36,11 @@ void TPena::Clear() {
     Strong = 0;
 }
 
+void TPena::Renew() {
+    Clear();
+    Armed = false;
+}
+
 void TPena::Start(int /*seat*/, int /*value*/, int remaining) {
     Active = true;
     SetRemaining(remaining);
@@ -101,6 +106,11 @@ void TPenaMove::Activate(int seat, int /*strong*/) {
     Fire = false;
 }
 
+void TPenaMove::Renew() {
+    TPena::Renew();
+    Shift = 0;
+}
+
 void TPenaRotate::Activate(int seat, int /*strong*/) {
     Match& m = M();
     TurnPiece(m, seat);
@@ -126,6 +136,11 @@ void TPochi::Activate(int seat, int /*strong*/) {
         Fire = false;
         Drops = 0;
     }
+}
+
+void TPochi::Renew() {
+    TPena::Renew();
+    Drops = 0;
 }
 
 // ---- Start-up and resets --------------------------------------------------------------------
@@ -177,15 +192,23 @@ void ResetSeatPenalties(Match& match, int seat) {
     match.DrawInfo.seat[seat].penaltyPanel = 1;
 }
 
-// A match starts with nothing pending. The forced-drop count is emptied too, so that drops left
-// over from the previous match cannot reach into this one (its replay starts from a clean seat).
+// A match starts with nothing pending; this also clears the drop penalty the first seat reset
+// switched on.
 void ClearAllPenalties(Match& match, int seat) {
     for (int i = SlotBlockChange; i <= SlotPochi; ++i) {
         TPena& pena = Slot(match, seat, i);
         pena.Active = pena.Fire = false;
     }
     for (int i = SlotOchi; i <= SlotGokyukei; ++i) Slot(match, seat, i).Clear();
-    match.Seats[seat].Pochi->Drops = 0;
+    match.DrawInfo.seat[seat].penaltyPanel = 1;
+}
+
+// One game object plays every match of a run, and replays reuse it: a match started after any
+// other must equal the same match in a fresh program. A big penalty still in force would deal
+// the first pieces from the big table, an old shift would move the piece at the next weak move
+// attack, old forced drops and the light's timer would carry over.
+void RenewSeatPenalties(Match& match, int seat) {
+    for (TPena* pena : match.Seats[seat].PenaltySlots) pena->Renew();
     match.DrawInfo.seat[seat].penaltyPanel = 1;
 }
 

@@ -38,6 +38,8 @@ public:
 
     void Create(Match& owner, uint8_t range, std::string label);
     void Clear();  // Armed is left alone: a reset decides that separately
+    // Back to the state the object was created in, subclass fields included.
+    virtual void Renew();
 
 protected:
     Match& M() { return *Owner; }
@@ -56,6 +58,7 @@ class TPenaMove : public TPena {
 public:
     int32_t Shift = 0;  // columns, signed
     void Activate(int seat, int strong) override;
+    void Renew() override;
     void Reflect(int) override {}
 };
 class TPenaRotate : public TPena {
@@ -72,6 +75,7 @@ class TPochi : public TPena {
 public:
     int32_t Drops = 0;  // forced hard drops still to come
     void Activate(int seat, int strong) override;
+    void Renew() override;
     void Reflect(int) override {}
 };
 
@@ -96,6 +100,7 @@ public:
     int8_t LightDir = 1;
     long double LightTimer = 0;  // ms until the light moves on
     void Activate(int seat, int strong) override;
+    void Renew() override;
     void Start(int seat, int value, int remaining) override;
     void Finish(int seat) override;
     void Reflect(int seat) override;
@@ -118,6 +123,7 @@ public:
     uint8_t Level = 0;  // 14 … 18
     uint8_t Skip = 0;   // keys still to swallow before the next one goes through
     void Activate(int seat, int strong) override;
+    void Renew() override;
     void Start(int seat, int value, int remaining) override;
     void Finish(int seat) override;
     void Reflect(int seat) override;
@@ -133,6 +139,7 @@ class TGokyukei : public TPena {
 public:
     int32_t Points = 0;  // descent points not yet spent on this penalty
     void Activate(int seat, int strong) override;
+    void Renew() override;
     void Start(int seat, int value, int remaining) override;
     void Finish(int seat) override;
     void Reflect(int seat) override;
@@ -170,6 +177,8 @@ void SpendDescent(Match& match, int seat);
 void RestCount(Match& match, int seat, int points);
 void ResetSeatPenalties(Match& match, int seat);
 void ClearAllPenalties(Match& match, int seat);
+// Match start, before the seats are reset: nothing of the match before carries over.
+void RenewSeatPenalties(Match& match, int seat);
 void DarkStep(Match& match, int seat);
 void DarkRow(Match& match, int seat);
 // The narrow penalty's right wall at column WellWidth + 1; everything right of it is lost.

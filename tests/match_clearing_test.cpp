@@ -134,6 +134,26 @@ TEST(ProcessClear, BombsBroughtTogetherByTheCollapseExplode) {
     EXPECT_EQ(p.Drawn.size(), 2u);
 }
 
+// When the piece dealt for such a blast finds no room the seat dies, and the pause of the clear
+// does not bring it back: the death is counted once and takes one life.
+TEST(ProcessClear, DeathAtTheSpawnForACollapseBlastStaysADeath) {
+    MatchFixture f;
+    TPlayer& p = f.Seat(0);
+    std::vector<std::string> rows(18, "...#......");  // rows 3-20: a column into the entry rows
+    rows.push_back("...#B.....");                     // row 21
+    rows.push_back("#.########");                     // row 22: full once the block is in
+    rows.push_back(".#..B.....");                     // row 23
+    SetWell(f.Match, 0, rows);
+    PlacePiece(f.Match, 0, 8, 0, 2, 22);
+    LockResting(f, 0);
+    EXPECT_TRUE(p.Blasting);
+    EXPECT_EQ(p.State, Dying);
+    EXPECT_FALSE(p.Alive);
+    for (int tick = 0; tick < 700 && p.State == Dying; ++tick) UpdateSeats(f.Match);
+    EXPECT_EQ(f.Match.LastScores[0].Deaths, 1);
+    EXPECT_EQ(p.Lives, 2);
+}
+
 TEST(AddScore, EveryTwoThousandPointsSendsOneWeakAttack) {
     struct Case {
         int before, kind, points, after, attacks;
@@ -240,4 +260,42 @@ TEST(ThrowBlock, AvoidsTheColumnsOfTheFallingPiece) {
     EXPECT_EQ(v.ColumnTop[3], 23);
     ThrowBlock(f.Match, 1, CellBomb);  // bombs are never thrown
     EXPECT_EQ(SolidCells(v), 2);
+}
+
+// After the column choice the block never lands under the falling piece (with the well 6 or 7
+// wide, four columns on can wrap back into the piece) and never onto a solid row-1 cell.
+TEST(ThrowBlock, NeverLandsInThePieceOrOnASolidCell) {
+    struct Case {
+        const char* name;
+        int width;
+        std::vector<std::string> rows;
+        int kind, rot, x, y;
+        int column, row;  // where the skull lands; 0: it is not thrown
+    };
+    const std::vector<Case> cases{
+        // random(7) = 5: column 6 is the bar's, four on wraps to column 3, the bar's too; the next
+        // free column to the right is 7.
+        {"wrap into the piece", 7, {"#######"}, 0, 0, 3, 21, 7, 22},
+        // random(10) = 8: column 9, full to the top.
+        {"row 1 solid", 10, std::vector<std::string>(23, "........#."), 6, 0, 3, 4, 0, 0},
+    };
+    for (const Case& c : cases) {
+        MatchFixture f(20240601);  // → 3567263806
+        TPlayer& v = f.Seat(1);
+        SetWell(f.Match, 1, c.rows);
+        if (c.width < 10) v.Sema->Start(1, c.width, 10);
+        PlacePiece(f.Match, 1, c.kind, c.rot, c.x, c.y);
+        const int solid = SolidCells(v);
+        ThrowBlock(f.Match, 1, CellSkull);
+        EXPECT_TRUE(PieceFits(f.Match, 1, 0, 0)) << c.name;
+        EXPECT_EQ(SolidCells(v), solid + (c.column ? 1 : 0)) << c.name;
+        if (c.column) {
+            EXPECT_EQ(v.Well[c.column][c.row], CellSkull) << c.name;
+        }
+        for (int r = 1; r <= 23; ++r) {
+            int fill = 0;
+            for (int col = 1; col <= v.WellWidth; ++col) fill += v.Solid[col][r];
+            EXPECT_EQ(v.RowFill[r], fill) << c.name << " row " << r;
+        }
+    }
 }

@@ -1,6 +1,8 @@
 // Lives, death, rounds and game set, and whole idle matches from start to game set.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "match/flow.h"
 #include "match/penalties.h"
 #include "match/pieces.h"
@@ -152,6 +154,108 @@ TEST(FlowTest, CompletingARoundKeepsLivesAndScore) {
     EXPECT_EQ(p.Well[1][23], CellEmpty);
     EXPECT_EQ(f.Match.LastScores[0].Clears, 1);
     EXPECT_TRUE(p.Ochi->Active);  // no item charges: the next round starts under the drop penalty
+}
+
+// The square at columns 9-10, rows 19-20, beside two rows filled up to column 8: a narrowing,
+// whatever its width, finds no place for it and kills the seat.
+void WedgePieceForNarrowing(MatchFixture& f, int seat) {
+    SetWell(f.Match, seat, {"########..", "########..", "..........", ".........."});
+    testwell::PlacePiece(f.Match, seat, 6, 0, 7, 18);
+    f.Seat(seat).Sema->Fire = true;
+}
+
+// Runs ticks while the seat is dying; a death lasts about 600.
+void RunWhileDying(MatchFixture& f, int seat) {
+    for (int tick = 0; tick < 700 && f.Seat(seat).State == Dying; ++tick) UpdateSeats(f.Match);
+}
+
+// A death ends the seat's tick: gravity does not lock the piece of a seat that a penalty fired in
+// the same tick has killed, nor deal it a new one, and the death takes its life.
+TEST(FlowTest, DeathByAFiredPenaltyEndsTheSeatsTick) {
+    MatchFixture f;
+    TPlayer& p = f.Seat(0);
+    WedgePieceForNarrowing(f, 0);
+    p.FallTimer = 0;
+    UpdateSeats(f.Match);
+    EXPECT_EQ(p.State, Dying);
+    EXPECT_FALSE(p.Alive);
+    EXPECT_TRUE(p.Drawn.empty());
+    EXPECT_EQ(f.Match.LastScores[0].Deaths, 1);
+    RunWhileDying(f, 0);
+    EXPECT_EQ(p.Lives, 2);
+    EXPECT_EQ(f.Match.LastScores[0].Deaths, 1);
+}
+
+// Deliberate: completing a round fires one triggered penalty while the seat is still in its pause;
+// one that kills there is a real death, which takes a life instead of the wipe.
+TEST(FlowTest, PenaltyFiredAtRoundCompletionCanKill) {
+    MatchFixture f;
+    TPlayer& p = f.Seat(0);
+    WedgePieceForNarrowing(f, 0);
+    p.State = Vanishing;
+    p.LinesLeft = -1;
+    CompleteRound(f.Match, 0, 1);
+    EXPECT_EQ(p.State, Dying);
+    EXPECT_EQ(f.Match.LastScores[0].Clears, 1);
+    EXPECT_EQ(f.Match.LastScores[0].Deaths, 1);
+    RunWhileDying(f, 0);
+    EXPECT_EQ(p.Lives, 2);
+    EXPECT_EQ(p.LinesLeft, 25);
+}
+
+// Every field of every penalty object, as text, to compare seats by.
+std::string PenaltyState(const TPlayer& p) {
+    std::ostringstream out;
+    for (const TPena* pena : p.PenaltySlots)
+        out << pena->Active << pena->Fire << pena->Armed << ' ' << int{pena->Remaining} << ' '
+            << int{pena->Strong} << ' ' << int{pena->Range} << ' ' << pena->Label << '|';
+    out << p.PenaMove->Shift << ' ' << p.Pochi->Drops << ' ' << int{p.Kura->LightColumn} << ' '
+        << int{p.Kura->LightRow} << ' ' << int{p.Kura->LastLightColumn} << ' '
+        << int{p.Kura->LastLightRow} << ' ' << int{p.Kura->LightDir} << ' ' << p.Kura->LightTimer
+        << ' ' << int{p.Mushi->Level} << ' ' << int{p.Mushi->Skip} << ' ' << p.Gokyukei->Points;
+    return out.str();
+}
+
+// Whatever the last match left in force, a new match starts as it would in a fresh program: no
+// big pieces from a big penalty still running, no old shift, no forced drops still owed.
+TEST(FlowTest, MatchStartForgetsThePenaltiesOfTheMatchBefore) {
+    IdleMatch fresh(31);
+    MatchFixture used(31);
+    for (int s = 0; s < 2; ++s) {
+        TPlayer& p = used.Seat(s);
+        for (int slot = SlotChika; slot <= SlotGokyukei; ++slot) {
+            p.PenaltySlots[slot]->Start(s, slot == SlotSema ? 7 : 500, 40);
+            p.PenaltySlots[slot]->Armed = true;
+        }
+        p.Ochi->Active = p.Dance->Fire = true;
+        p.PenaMove->Shift = -3;
+        p.Pochi->Drops = 2;
+        p.Kura->LightColumn = 5, p.Kura->LightRow = 9, p.Kura->LightDir = -1;
+        p.Kura->LastLightColumn = 4, p.Kura->LastLightRow = 8;
+        p.Kura->LightTimer = 123;
+        p.Gokyukei->Points = 7;
+    }
+    used.Random.RandSeed = 31;
+    used.Match.InitialLives = fresh.Match.InitialLives;
+    StartMatch(used.Match);
+    for (int s = 0; s < 2; ++s) {
+        EXPECT_EQ(PenaltyState(used.Seat(s)), PenaltyState(fresh.Seat(s))) << "seat " << s;
+        EXPECT_EQ(used.Seat(s).Drawn, fresh.Seat(s).Drawn) << "seat " << s;
+    }
+    EXPECT_EQ(used.Random.RandSeed, fresh.Random.RandSeed);
+}
+
+// Deliberate: within a match a new life keeps what the seat reset does not touch, such as forced
+// drops still owed and a pending shift.
+TEST(FlowTest, NewLifeKeepsForcedDropsAndShift) {
+    IdleMatch f(3);
+    TPlayer& p = f.Seat(0);
+    p.Pochi->Drops = 2;
+    p.PenaMove->Shift = 3;
+    ResetSeat(f.Match, 0);
+    EXPECT_EQ(p.Pochi->Drops, 2);
+    EXPECT_EQ(p.PenaMove->Shift, 3);
+    EXPECT_FALSE(p.Pochi->Fire);
 }
 
 TEST(FlowTest, MatchStartsLaidOutWithNoPenaltyActive) {

@@ -324,3 +324,24 @@ TEST(UpdateSeats, DropPenaltyForcesPiecesDownBelowTheEntryRows) {
     UpdateSeats(f.Match);
     EXPECT_EQ(p.State, Dropping);
 }
+
+// A round finished by a gravity lock turns the drop penalty on for a seat without items. The
+// piece that finished it is already locked: it is not dropped again, so the round counts one
+// clear, one score and one forced drop for the opponent.
+TEST(UpdateSeats, RoundFinishedByGravityLocksThePieceOnce) {
+    MatchFixture f;
+    TPlayer& p = f.Seat(0);
+    SetWell(f.Match, 0, {"####.#####"});
+    PlacePiece(f.Match, 0, 8, 0, 5, 23);  // the single block in the gap, far below the entry
+    p.LinesLeft = 1;
+    p.FallTimer = 0;
+    UpdateSeats(f.Match);
+    EXPECT_EQ(p.State, Vanishing);
+    EXPECT_TRUE(p.Ochi->Active);
+    EXPECT_FALSE(p.DropActive);
+    for (int tick = 0; tick < 20 && p.State != Wiping; ++tick) UpdateSeats(f.Match);
+    EXPECT_EQ(p.State, Wiping);
+    EXPECT_EQ(p.LinesLeft, 0);
+    EXPECT_EQ(p.Score, 40);
+    EXPECT_EQ(f.Match.LastScores[0].ForcedDrops, 1);
+}

@@ -82,6 +82,36 @@ TEST(PenaltyTest, NarrowingLosesTheBlocksRightOfTheNewWall) {
     EXPECT_EQ(p.Solid[11][23], 1);
 }
 
+// The narrow penalty wearing off at a lock widens the well before the row test counts the piece:
+// the row the piece completes in nine columns is not full in ten, and stays.
+TEST(PenaltyTest, NarrowingEndingAtALockCountsThePieceOnce) {
+    MatchFixture f;
+    SetWell(f.Match, 0, {"####.####."});
+    TPlayer& p = f.Seat(0);
+    p.Sema->Start(0, 9, 1);
+    testwell::PlacePiece(f.Match, 0, 0, 1, 3, 20);  // upright bar in column 5, resting
+    p.DescentPoints = 10;                           // one unit: the lock finishes the penalty
+    EXPECT_FALSE(MovePiece(f.Match, 0, 0, 1));
+    EXPECT_FALSE(p.Sema->Active);
+    EXPECT_EQ(p.State, Playing);
+    EXPECT_EQ(p.RowFill[23], 9);
+    EXPECT_EQ(WellRows(f.Match, 0, 23), (std::vector<std::string>{"#########."}));
+}
+
+// A blast still running while the walls move in must not blow a hole in the new wall.
+TEST(PenaltyTest, NarrowWallSurvivesARunningBlast) {
+    MatchFixture f;
+    SetWell(f.Match, 0, {"......BB.."});
+    TPlayer& p = f.Seat(0);
+    p.BombX = 7, p.BombY = 23, p.PartnerX = 8, p.PartnerY = 23;
+    StartExplosion(f.Match, 0);  // column 8 is blown up
+    p.Sema->Start(0, 7, 10);     // and becomes the wall
+    EndExplosion(f.Match, 0);
+    EXPECT_EQ(p.Well[8][23], CellFrameWall);
+    EXPECT_EQ(p.Solid[8][23], 1);
+    EXPECT_EQ(p.Well[7][23], CellEmpty);
+}
+
 // The piece slides left to fit the narrower well; with no room anywhere the seat dies.
 TEST(PenaltyTest, NarrowingPushesThePieceLeftOrKillsTheSeat) {
     MatchFixture f;
