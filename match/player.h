@@ -124,8 +124,8 @@ public:
     int32_t PendingReturns = 0;
 
     uint8_t State = Playing;
-    Grid Well{};   // cell codes
-    Grid Solid{};  // 1 = frame or locked block
+    Grid Well{};                                       // cell codes
+    Grid Solid{};                                      // 1 = frame or locked block
     std::array<std::array<uint8_t, 6>, 6> NextView{};  // [x][y]; ring = frame codes
     std::array<std::array<std::array<uint8_t, 4>, 4>, 4> PieceCodes{};  // [rot][dx][dy]
     std::array<std::array<std::array<uint8_t, 4>, 4>, 4> PieceSolid{};
@@ -172,6 +172,8 @@ public:
     int32_t ComputerLevel = 0;  // the computer opponent's strength 0 … 3; 0 for a person
 };
 
-constexpr int OpponentOf(int seat) { return 1 - seat; }
+constexpr int OpponentOf(int seat) {
+    return 1 - seat;
+}
 
 }  // namespace match
