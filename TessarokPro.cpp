@@ -1,6 +1,4 @@
 // Program entry: reads the command line, picks the real or the headless services, starts the game.
-#include <SDL.h>
-
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -13,9 +11,8 @@
 #include "platform/images.h"
 #include "platform/sdl_platform.h"
 #include "platform/text.h"
-#include "records/replay.h"
 #include "shell/command_line.h"
-#include "shell/form.h"
+#include "shell/game_window.h"
 #include "shell/headless_match.h"
 #include "shell/headless_script.h"
 
@@ -36,7 +33,7 @@ constexpr double LobbyJoinPatienceMs = 10000;
 
 void ReportFatal(const std::string& message, bool headless) {
     std::cerr << "tessarok: " << message << "\n";
-    if (!headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tessarok X", message.c_str(), nullptr);
+    if (!headless) platform::ShowErrorBox("Tessarok X", message);
 }
 
 // The session a lobby asked for on the command line, if any.
@@ -62,18 +59,18 @@ struct GameInstance {
         : screen(display, images, text, programFolder),
           session(platform::MakeEnetSession()),
           game(screen, sound, dataFolder),
-          form(game) {
+          window(game) {
         game.session = session.get();
-        display.OnInitialize = [this] { form.DXDraw1Initialize(); };
+        display.OnInitialize = [this] { window.OnDisplayInitialized(); };
         display.Initialize();
-        form.FormCreate();
+        window.FormCreate();
         game.network->Lobby = LobbyRequest(cl);
     }
-    ~GameInstance() { form.FormDestroy(); }
+    ~GameInstance() { window.FormDestroy(); }
     view::Screen screen;
     std::unique_ptr<platform::Session> session;
     shell::Game game;
-    shell::TForm1 form;
+    shell::GameWindow window;
 };
 
 int RunHeadless(const shell::CommandLine& cl, const platform::ImageList& images,
@@ -91,13 +88,13 @@ int RunHeadless(const shell::CommandLine& cl, const platform::ImageList& images,
         if (!cl.record.empty()) {
             // The script's matches are recorded into the file named, whatever the options say.
             instance.game.match.OptionFlags |= match::OptionReplay;
-            instance.game.Replay.forcedPath = cl.record;
+            instance.game.Recorder.forcedPath = cl.record;
         }
-        return shell::RunScript(instance.form, script, std::cout, std::cerr);
+        return shell::RunScript(instance.window, script, std::cout, std::cerr);
     }
     if (!cl.matchPlayers.empty())
-        return shell::RunHeadlessMatch(instance.form, cl, std::cout, std::cerr);
-    return shell::RunHeadlessReplay(instance.form, cl, std::cout, std::cerr);
+        return shell::RunHeadlessMatch(instance.window, cl, std::cout, std::cerr);
+    return shell::RunHeadlessReplay(instance.window, cl, std::cout, std::cerr);
 }
 
 int RunWindowed(const shell::CommandLine& cl, const platform::ImageList& images,
@@ -112,7 +109,7 @@ int RunWindowed(const shell::CommandLine& cl, const platform::ImageList& images,
     }
     GameInstance instance(*sdl.display, *sdl.sound, images, text, programFolder, dataFolder, cl);
     if (!cl.replay.empty()) {
-        const std::string refusal = records::PlayReplayFile(instance.game, cl.replay);
+        const std::string refusal = shell::PlayReplayFile(instance.game, cl.replay);
         if (!refusal.empty()) {
             ReportFatal(refusal, false);
             return 1;
@@ -121,9 +118,9 @@ int RunWindowed(const shell::CommandLine& cl, const platform::ImageList& images,
     platform::Application& application = *sdl.application;
     instance.game.Terminate = [&application] { application.Terminate(); };
     // Text input (and with it the input method) is on only while the name box is shown.
-    instance.game.TextInput = [](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); };
+    instance.game.TextInput = [&application](bool on) { application.SetTextInput(on); };
     instance.game.TextInput(false);
-    application.Run(instance.form);
+    application.Run(instance.window);
     return 0;
 }
 

@@ -17,6 +17,8 @@ public:
     TAI& Seat(match::Match& m, int seat, int level);
     // The seat is played by a person again; its TAI is destroyed.
     void Release(match::Match& m, int seat);
+    // The seat's planner, or none while a person plays it.
+    TAI* Planner(int seat) { return ais_[seat].get(); }
 
     void Tick(match::Match& m, int seat) override;
     void NewPiece(match::Match& m, int seat) override;

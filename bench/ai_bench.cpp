@@ -113,7 +113,7 @@ void PrepareCrowdedSeat(DuvorMatch& dm) {
 void BM_FirstStage(benchmark::State& state) {
     DuvorMatch dm(1);
     PrepareCrowdedSeat(dm);
-    ai::TAI& ai = *dm.m.Seats[0].AI;
+    ai::TAI& ai = *dm.duvor.Planner(0);
     for (auto _ : state) {
         ai.ResetPlan();
         ai.ResetReach(dm.m, 0, 1);
@@ -127,7 +127,7 @@ BENCHMARK(BM_FirstStage);
 void BM_LookAheadStage(benchmark::State& state) {
     DuvorMatch dm(1);
     PrepareCrowdedSeat(dm);
-    ai::TAI& ai = *dm.m.Seats[0].AI;
+    ai::TAI& ai = *dm.duvor.Planner(0);
     ai.ResetPlan();
     ai.ResetReach(dm.m, 0, 1);
     ai.PlanningStep(dm.m, 0);

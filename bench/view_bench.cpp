@@ -2,7 +2,7 @@
 // seat, both scores rewritten) and a full redraw of the screen.
 #include <benchmark/benchmark.h>
 
-#include "../tests/view_fixture.h"
+#include "tests/view_fixture.h"
 #include "view/draw_match.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // libFuzzer target for the replay reader: any bytes give a status and only whole events, never a
-// read past the end. Build by hand (not part of ./check):
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. fuzz/replay_fuzz.cpp \
-//       records/replay_file.cpp platform/sjis.cpp -o build/replay_fuzz
-//   build/replay_fuzz -max_total_time=60 tests/golden
+// read past the end. Not part of ./check; built with clang:
+//   CXX=clang++ CC=clang cmake -S . -B build-fuzz -G Ninja -DTESSAROK_FUZZ=ON -DTESSAROK_SANITIZE=ON
+//   cmake --build build-fuzz --target replay_fuzz
+//   build-fuzz/replay_fuzz -max_total_time=60 tests/golden
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -49,11 +49,13 @@ protected:
 };
 
 // The five one-shot actions on the falling piece.
+// Block change: the falling piece becomes another kind.
 class TPenaBlockChange : public TPena {
 public:
     void Activate(int seat, int strong) override;
     void Reflect(int) override {}
 };
+// Move: the falling piece is pushed Shift columns sideways.
 class TPenaMove : public TPena {
 public:
     int32_t Shift = 0;  // columns, signed
@@ -61,16 +63,19 @@ public:
     void Renew() override;
     void Reflect(int) override {}
 };
+// Rotate: the falling piece is turned once.
 class TPenaRotate : public TPena {
 public:
     void Activate(int seat, int strong) override;
     void Reflect(int) override {}
 };
+// Dance: the piece is changed and pushed up to five columns either way.
 class TDance : public TPena {
 public:
     void Activate(int seat, int strong) override;
     void Reflect(int) override {}
 };
+// Pochi ("a push"): the falling piece is hard-dropped, Drops times in a row.
 class TPochi : public TPena {
 public:
     int32_t Drops = 0;  // forced hard drops still to come
@@ -80,12 +85,14 @@ public:
 };
 
 // The eight lasting penalties ("落ペナ" … "ご休憩").
+// Ochi, "落ペナ" (drop): a piece that falls more than three rows below its entry is dropped.
 class TOchi : public TPena {
 public:
     void Activate(int seat, int strong) override;
     void Finish(int seat) override;
     void Reflect(int seat) override;
 };
+// Chika, "近ペナ" (near): new pieces enter at row 5 … 15 instead of row 4.
 class TChika : public TPena {
 public:
     void Activate(int seat, int strong) override;
@@ -93,6 +100,7 @@ public:
     void Finish(int seat) override;
     void Reflect(int seat) override;
 };
+// Kura, "暗ペナ" (dark): the well is dark but for a light that sweeps its columns.
 class TKura : public TPena {
 public:
     int8_t LightColumn = 0, LightRow = 0;
@@ -105,6 +113,7 @@ public:
     void Finish(int seat) override;
     void Reflect(int seat) override;
 };
+// Sema, "狭ペナ" (narrow): a wall closes the well to 6 … 9 columns.
 class TSema : public TPena {
 public:
     void Activate(int seat, int strong) override;
@@ -112,12 +121,14 @@ public:
     void Finish(int seat) override;
     void Reflect(int seat) override;
 };
+// Dai, "大ペナ" (big): a new piece may be one of the six big ones.
 class TDai : public TPena {
 public:
     void Activate(int seat, int strong) override;
     void Finish(int seat) override;
     void Reflect(int seat) override;
 };
+// Mushi, "無視ペ" (ignore): some of the seat's keys are swallowed.
 class TMushi : public TPena {
 public:
     uint8_t Level = 0;  // 14 … 18
@@ -128,6 +139,7 @@ public:
     void Finish(int seat) override;
     void Reflect(int seat) override;
 };
+// Haya, "速ペナ" (fast): pieces fall a row every 333 … 1233 ms instead of 3000.
 class THaya : public TPena {
 public:
     void Activate(int seat, int strong) override;
@@ -135,6 +147,7 @@ public:
     void Finish(int seat) override;
     void Reflect(int seat) override;
 };
+// Gokyukei, "ご休憩" (a rest): only right, left and soft drop keys are taken.
 class TGokyukei : public TPena {
 public:
     int32_t Points = 0;  // descent points not yet spent on this penalty

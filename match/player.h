@@ -5,13 +5,6 @@
 #include <string>
 #include <vector>
 
-namespace ai {
-class TAI;
-}
-namespace records {
-struct PlayerRecord;
-}
-
 namespace match {
 
 class TPena;
@@ -133,7 +126,6 @@ public:
     std::string Name;  // UTF-8 in memory; at most 10 Shift-JIS bytes when stored
 
     int32_t FourLineClears = 0, SelfKills = 0, LivesGained = 0, Kills = 0, SelfKillsThisLife = 0;
-    std::shared_ptr<records::PlayerRecord> PlayerRecord;  // the seat's loaded record block
 
     bool Blasting = false;
     uint8_t BlastPhase = 0;  // 0 destroying, 1 after-glow
@@ -156,7 +148,6 @@ public:
     bool Alive = false;
     bool Pinch = false;
     bool Computer = false;
-    ai::TAI* AI = nullptr;  // owned by the shell while the seat is computer-played
     const PieceCellLists* PieceCells = nullptr;
     std::array<uint8_t, 11> ColumnTop{};  // columns 1..10; 24 = empty column
     std::array<uint8_t, 11> BombTop{};

@@ -9,7 +9,7 @@ class WindowEvents {
 public:
     virtual ~WindowEvents() = default;
     // The frame timer: lagCount is the milliseconds since the previous firing, at least 1.
-    virtual void DXTimer1Timer(int lagCount) = 0;
+    virtual void OnFrameTimer(int lagCount) = 0;
     // A key-down (auto-repeat included) as a Windows virtual-key code. Alt+Enter never arrives
     // here: the application toggles the display mode through ToggleDisplayMode instead.
     virtual void FormKeyDown(uint16_t key) = 0;
@@ -19,7 +19,7 @@ public:
     // Whether Shift and Alt are held, told before every FormKeyDown: the connection pages go
     // back a field on Shift+Tab and take Alt and a letter as a caption's shortcut.
     virtual void ModifierKeys(bool /*shift*/, bool /*alt*/) {}
-    // How long the message loop may sleep before the next DXTimer1Timer is worth firing. Waking
+    // How long the message loop may sleep before the next OnFrameTimer is worth firing. Waking
     // every millisecond costs a few per cent of a core on its own; the frame loop, which knows
     // when its next tick falls due, can let an idle game sleep until then. Key presses wake the
     // loop at once whatever this says.
@@ -32,6 +32,8 @@ public:
     virtual ~Application() = default;
     virtual void Run(WindowEvents& events) = 0;
     virtual void Terminate() = 0;
+    // Switches text input, and with it the input method, on or off.
+    virtual void SetTextInput(bool on) = 0;
 };
 
 }  // namespace platform

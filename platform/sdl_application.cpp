@@ -38,6 +38,10 @@ bool SdlApplication::Dispatch(const SDL_Event& event, WindowEvents& events) {
     }
 }
 
+void SdlApplication::SetTextInput(bool on) {
+    on ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
 void SdlApplication::Run(WindowEvents& events) {
     terminated_ = false;
     Uint64 lastFiring = SDL_GetTicks64();
@@ -50,7 +54,7 @@ void SdlApplication::Run(WindowEvents& events) {
         }
         const Uint64 now = SDL_GetTicks64();
         if (now > lastFiring && !terminated_) {
-            events.DXTimer1Timer(static_cast<int>(now - lastFiring));
+            events.OnFrameTimer(static_cast<int>(now - lastFiring));
             lastFiring = now;
         }
     }

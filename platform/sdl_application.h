@@ -14,6 +14,7 @@ public:
     explicit SdlApplication(SdlDisplay& display) : display_(display) {}
     void Run(WindowEvents& events) override;
     void Terminate() override { terminated_ = true; }
+    void SetTextInput(bool on) override;
 
 private:
     bool Dispatch(const SDL_Event& event, WindowEvents& events);

@@ -1,5 +1,7 @@
 #include "platform/sdl_platform.h"
 
+#include <SDL.h>
+
 #include "platform/sdl_application.h"
 #include "platform/sdl_display.h"
 #include "platform/sdl_sound.h"
@@ -13,6 +15,10 @@ SdlPlatform CreateSdlPlatform(bool fullScreen) {
     services.display = std::move(display);
     services.sound = std::make_unique<SdlSound>();
     return services;
+}
+
+void ShowErrorBox(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 }  // namespace platform

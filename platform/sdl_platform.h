@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "platform/application.h"
 #include "platform/display.h"
@@ -18,5 +19,8 @@ struct SdlPlatform {
 
 // Throws std::runtime_error with a readable message when no window can be made.
 SdlPlatform CreateSdlPlatform(bool fullScreen);
+
+// A message box for an error the game cannot go on after; it needs no window of the game's.
+void ShowErrorBox(const std::string& title, const std::string& message);
 
 }  // namespace platform

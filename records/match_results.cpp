@@ -9,7 +9,8 @@
 
 namespace records {
 
-void RecordMatchResults(const std::string& dataFolder, match::Match& match, bool replayPlayback) {
+void RecordMatchResults(const std::string& dataFolder, match::Match& match,
+                        SeatRecords& seatRecords, bool replayPlayback) {
     // Both entries carry the same moment: the record screens pair them by it.
     const double playedAt = platform::LocalDateTime();
 
@@ -23,9 +24,9 @@ void RecordMatchResults(const std::string& dataFolder, match::Match& match, bool
         match::TPlayer& player = match.Seats[seat];
         const match::TPlayer& opponent = match.Seats[match::OpponentOf(seat)];
 
-        player.PlayerRecord = std::make_shared<PlayerRecord>();
-        PlayerRecord& record = *player.PlayerRecord;
-        LoadData(dataFolder, match, seat, false);
+        seatRecords[seat] = std::make_shared<PlayerRecord>();
+        PlayerRecord& record = *seatRecords[seat];
+        LoadData(dataFolder, match, seatRecords, seat, false);
 
         std::move(record.entries.begin() + 1, record.entries.end(), record.entries.begin());
         ++record.matchCount;
@@ -48,8 +49,8 @@ void RecordMatchResults(const std::string& dataFolder, match::Match& match, bool
         entry.livesGained = static_cast<uint8_t>(player.LivesGained);
         entry.kills = static_cast<uint8_t>(player.Kills);
 
-        if (!replayPlayback) SaveData(dataFolder, match, seat);
-        player.PlayerRecord.reset();
+        if (!replayPlayback) SaveData(dataFolder, match, seatRecords, seat);
+        seatRecords[seat].reset();
     }
 }
 

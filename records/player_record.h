@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ struct PlayerRecord {
     std::array<MatchEntry, EntryCount> entries;    // 0 the oldest, 99 the newest
     std::array<int16_t, KeySlotCount> keySlots{};  // key item order: seat 0's eight, then seat 1's
 };
+
+// The record buffers of the two seats. A buffer is allocated only while an operation or the
+// records screen uses it; the operations refuse a seat whose buffer is missing.
+using SeatRecords = std::array<std::shared_ptr<PlayerRecord>, 2>;
 
 constexpr size_t RecordFileSize = 29337;
 

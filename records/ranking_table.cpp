@@ -34,13 +34,13 @@ void SortRanking(RankingTable& table) {
 }
 
 RankingTable BuildRankingTable(const std::string& dataFolder, const PlayerRoster& roster,
-                               match::Match& match) {
+                               match::Match& match, SeatRecords& seatRecords) {
     RankingTable table;
     match::TPlayer& seat0 = match.Seats[0];
     const std::string name0 = seat0.Name;
     const bool keys0 = seat0.PersonalKeys;
-    const auto record0 = seat0.PlayerRecord;
-    seat0.PlayerRecord = std::make_shared<PlayerRecord>();
+    const auto record0 = seatRecords[0];
+    seatRecords[0] = std::make_shared<PlayerRecord>();
     VsStatus status;
 
     for (int s = 0; s < RosterSlots; ++s) {
@@ -49,20 +49,19 @@ RankingTable BuildRankingTable(const std::string& dataFolder, const PlayerRoster
         position.name = roster[s];
         seat0.Name = roster[s];
         // Only seat 0's own figures are used; seat 1's record is not needed for them.
-        LoadData(dataFolder, match, 0, false);
-        VSRecordCulc(match, PageIndividual, status);
+        LoadData(dataFolder, match, seatRecords, 0, false);
+        VSRecordCulc(match, seatRecords, PageIndividual, status);
         position.totalLives = status[0].totalLives;
         position.winRate = status[0].winRate;
         position.matches = status[0].matches;
         for (int t = 0; t < RosterSlots; ++t)
-            if (!roster[t].empty())
-                table.winVs[s][t] = WinRateAgainst(*seat0.PlayerRecord, roster[t]);
+            if (!roster[t].empty()) table.winVs[s][t] = WinRateAgainst(*seatRecords[0], roster[t]);
     }
     SortRanking(table);
 
     seat0.Name = name0;
     seat0.PersonalKeys = keys0;
-    seat0.PlayerRecord = record0;
+    seatRecords[0] = record0;
     return table;
 }
 

@@ -42,6 +42,6 @@ void SortRanking(RankingTable& table);
 // Reads every roster name's record through seat 0, as the screen has always done, and sorts.
 // Seat 0's name, record and keys flag are given back as they were.
 RankingTable BuildRankingTable(const std::string& dataFolder, const PlayerRoster& roster,
-                               match::Match& match);
+                               match::Match& match, SeatRecords& seatRecords);
 
 }  // namespace records

@@ -1,16 +1,17 @@
 #include "records/record_data.h"
 
+#include "match/key_items.h"
 #include "platform/files.h"
 #include "records/record_file_name.h"
-#include "shell/key_bindings.h"
 
 namespace records {
 
-bool LoadData(const std::string& dataFolder, match::Match& match, int seat, bool applyKeys) {
+bool LoadData(const std::string& dataFolder, match::Match& match, SeatRecords& seatRecords,
+              int seat, bool applyKeys) {
     if (seat < 0 || seat > 1) return false;
     match::TPlayer& player = match.Seats[seat];
-    if (!player.PlayerRecord) return false;
-    PlayerRecord& record = *player.PlayerRecord;
+    if (!seatRecords[seat]) return false;
+    PlayerRecord& record = *seatRecords[seat];
 
     const auto bytes = platform::ReadWholeFile(RecordFilePath(dataFolder, player.Name));
     if (!bytes) {
@@ -20,7 +21,7 @@ bool LoadData(const std::string& dataFolder, match::Match& match, int seat, bool
         // sat here before, and with usable codes in all sixteen slots, so that saving one seat's
         // keys later never leaves the other seat's slots empty.
         player.PersonalKeys = false;
-        const auto items = shell::KeyItems(match.KeyBindings);
+        const auto items = match::KeyItems(match.KeyBindings);
         for (int i = 0; i < KeySlotCount; ++i) record.keySlots[i] = static_cast<int16_t>(items[i]);
         return true;
     }
@@ -29,22 +30,23 @@ bool LoadData(const std::string& dataFolder, match::Match& match, int seat, bool
         for (int item = 0; item < 8; ++item) {
             const auto code = static_cast<uint16_t>(record.keySlots[seat * 8 + item]);
             // A damaged slot must not leave an action without a key: the default stays there.
-            if (code != 0) match.KeyBindings[shell::KeyItemActions[item]][seat] = code;
+            if (code != 0) match.KeyBindings[match::KeyItemActions[item]][seat] = code;
         }
     }
     return true;
 }
 
-bool SaveData(const std::string& dataFolder, match::Match& match, int seat) {
+bool SaveData(const std::string& dataFolder, const match::Match& match,
+              const SeatRecords& seatRecords, int seat) {
     if (seat < 0 || seat > 1) return false;
-    match::TPlayer& player = match.Seats[seat];
-    if (!player.PlayerRecord) return false;
-    PlayerRecord& record = *player.PlayerRecord;
+    const match::TPlayer& player = match.Seats[seat];
+    if (!seatRecords[seat]) return false;
+    PlayerRecord& record = *seatRecords[seat];
 
     // Only this seat's eight slots follow the current keys; the other seat's keep what was read.
     for (int item = 0; item < 8; ++item)
         record.keySlots[seat * 8 + item] =
-            static_cast<int16_t>(match.KeyBindings[shell::KeyItemActions[item]][seat]);
+            static_cast<int16_t>(match.KeyBindings[match::KeyItemActions[item]][seat]);
     platform::WriteWholeFile(RecordFilePath(dataFolder, player.Name),
                              WriteRecordFile(record, player.PersonalKeys));
     return true;

@@ -13,14 +13,16 @@ constexpr std::string_view LoadDataNoRecordMessage =
 constexpr std::string_view SaveDataNoRecordMessage =
     "SaveDataでえらー。Recordのメモリが確保されてないぞよ。";
 
-// Fills the seat's allocated PlayerRecord from the file named after the seat's Name, and the
+// Fills the seat's allocated record buffer from the file named after the seat's Name, and the
 // seat's PersonalKeys from its flag; with applyKeys and the flag set, the seat's eight bindings
 // become the player's own. Without a file the record is empty. False (show
 // LoadDataNoRecordMessage) when the seat has no record.
-bool LoadData(const std::string& dataFolder, match::Match& match, int seat, bool applyKeys);
+bool LoadData(const std::string& dataFolder, match::Match& match, SeatRecords& seatRecords,
+              int seat, bool applyKeys);
 // Writes the seat's allocated record with its PersonalKeys flag and its eight current bindings.
 // False (show SaveDataNoRecordMessage) when the seat has no record; a file that cannot be
 // written is not reported.
-bool SaveData(const std::string& dataFolder, match::Match& match, int seat);
+bool SaveData(const std::string& dataFolder, const match::Match& match,
+              const SeatRecords& seatRecords, int seat);
 
 }  // namespace records

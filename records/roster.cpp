@@ -78,7 +78,7 @@ std::string StoredName(std::string_view name) {
 }
 
 bool RegisterPlayer(const std::string& dataFolder, PlayerRoster& roster, match::Match& match,
-                    const std::string& name) {
+                    SeatRecords& seatRecords, const std::string& name) {
     auto slot = std::find(roster.begin(), roster.end(), std::string());
     if (slot == roster.end()) return false;
     const std::string stored = StoredName(name);
@@ -87,10 +87,10 @@ bool RegisterPlayer(const std::string& dataFolder, PlayerRoster& roster, match::
     // Seat 0 carries the new record: a file already under that name is read and written back.
     match::TPlayer& seat = match.Seats[0];
     seat.Name = stored;
-    seat.PlayerRecord = std::make_shared<PlayerRecord>();
-    LoadData(dataFolder, match, 0, false);
-    SaveData(dataFolder, match, 0);
-    seat.PlayerRecord.reset();
+    seatRecords[0] = std::make_shared<PlayerRecord>();
+    LoadData(dataFolder, match, seatRecords, 0, false);
+    SaveData(dataFolder, match, seatRecords, 0);
+    seatRecords[0].reset();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "match/match.h"
+#include "records/player_record.h"
 
 namespace records {
 
@@ -39,7 +40,7 @@ std::string StoredName(std::string_view name);
 // through seat 0, whose Name becomes the new name. False, with nothing changed, when the roster is
 // full. A record file that cannot be written does not undo the registration.
 bool RegisterPlayer(const std::string& dataFolder, PlayerRoster& roster, match::Match& match,
-                    const std::string& name);
+                    SeatRecords& seatRecords, const std::string& name);
 // Deletes the slot's record file (a missing one is no error) and closes the gap. The menu keeps
 // the fixed names 0 and 1 from being deleted; a slot out of range or empty changes nothing.
 void DeletePlayer(const std::string& dataFolder, PlayerRoster& roster, int slot);

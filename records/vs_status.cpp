@@ -42,11 +42,12 @@ SeatFigures Figures(const std::vector<const MatchEntry*>& entries) {
 
 }  // namespace
 
-void VSRecordCulc(const match::Match& match, int page, VsStatus& status) {
+void VSRecordCulc(const match::Match& match, const SeatRecords& seatRecords, int page,
+                  VsStatus& status) {
     status = VsStatus{};
     const PlayerRecord empty;
-    const PlayerRecord& r0 = match.Seats[0].PlayerRecord ? *match.Seats[0].PlayerRecord : empty;
-    const PlayerRecord& r1 = match.Seats[1].PlayerRecord ? *match.Seats[1].PlayerRecord : empty;
+    const PlayerRecord& r0 = seatRecords[0] ? *seatRecords[0] : empty;
+    const PlayerRecord& r1 = seatRecords[1] ? *seatRecords[1] : empty;
 
     if (page == PageHeadToHead) {
         std::vector<const MatchEntry*> mine, theirs;

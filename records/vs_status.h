@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "match/match.h"
+#include "records/player_record.h"
 
 namespace records {
 
@@ -31,6 +32,7 @@ enum RecordsPage : int { PageHeadToHead = 0, PageIndividual = 1 };
 // record counts as having none). Head-to-head pairs seat 0's entries against seat 1's player with
 // seat 1's entries of exactly the same playedAt: both entries of one match carry the same moment,
 // so a match only one of the two recorded does not count.
-void VSRecordCulc(const match::Match& match, int page, VsStatus& status);
+void VSRecordCulc(const match::Match& match, const SeatRecords& seatRecords, int page,
+                  VsStatus& status);
 
 }  // namespace records

@@ -10,11 +10,11 @@ void ShellEffectHost::PlaySound(std::string_view name) {
     PlaySoundByName(g.sound, g.OptionFlags(), name);
 }
 
-void ShellEffectHost::SetScene(uint8_t scene) { g.Scene = scene; }
+void ShellEffectHost::SetScene(uint8_t scene) {
+    g.Scene = scene;
+}
 
-// The menus' screen state is not needed during a match.
 void ShellEffectHost::StartMatch() {
-    g.ScreenState.reset();
     match::StartMatch(g.match);
 }
 

@@ -4,8 +4,9 @@
 
 #include "match/flow.h"
 #include "match/motion.h"
-#include "records/replay.h"
+#include "records/replay_recorder.h"
 #include "shell/main_menu.h"
+#include "shell/replay_playback.h"
 #include "shell/scenes.h"
 #include "shell/seat_summary.h"
 
@@ -53,7 +54,7 @@ void WriteSummary(const Game& g, int64_t ticks, uint32_t seed, bool withSession,
 // as the game does: a replay recorded here plays back the same match on screen, and back.
 void FinishMatchIntro(Game& g) {
     for (int frame = 0; g.Scene == SceneEffect && frame < MaxIntroFrames; ++frame)
-        g.Effect1->StepEffect();
+        g.TileEffect->StepEffect();
 }
 
 void StartHeadlessMatch(Game& g) {
@@ -66,8 +67,9 @@ bool SeatHeadlessPlayers(Game& g, const std::string& player0, const std::string&
     return SeatPlayer(g, 0, player0, err) && SeatPlayer(g, 1, player1, err);
 }
 
-int RunHeadlessMatch(TForm1& form, const CommandLine& cl, std::ostream& out, std::ostream& err) {
-    Game& g = form.g;
+int RunHeadlessMatch(GameWindow& window, const CommandLine& cl, std::ostream& out,
+                     std::ostream& err) {
+    Game& g = window.g;
     if (!SeatHeadlessPlayers(g, cl.matchPlayers[0], cl.matchPlayers[1], err)) return 2;
     if (cl.seed) g.random.RandSeed = *cl.seed;
     const uint32_t seed = g.random.RandSeed;
@@ -76,7 +78,7 @@ int RunHeadlessMatch(TForm1& form, const CommandLine& cl, std::ostream& out, std
     g.match.OptionFlags = cl.options.value_or(0xB6 & ~match::OptionReplay);
     if (!cl.record.empty()) {
         g.match.OptionFlags |= match::OptionReplay;
-        g.Replay.forcedPath = cl.record;
+        g.Recorder.forcedPath = cl.record;
     }
 
     StartHeadlessMatch(g);
@@ -88,18 +90,19 @@ int RunHeadlessMatch(TForm1& form, const CommandLine& cl, std::ostream& out, std
     }
     if (!cl.record.empty() && g.Scene == SceneMatch) {
         // Stopped by --max-ticks: what the match pressed so far still reaches the file.
-        records::FlushReplayEvents(g);
+        records::FlushReplayEvents(g.Recorder);
     }
     WriteSummary(g, ticks, seed, true, out);
     return 0;
 }
 
-int RunHeadlessReplay(TForm1& form, const CommandLine& cl, std::ostream& out, std::ostream& err) {
-    Game& g = form.g;
+int RunHeadlessReplay(GameWindow& window, const CommandLine& cl, std::ostream& out,
+                      std::ostream& err) {
+    Game& g = window.g;
     // The file keeps only the bugs option; the other rule options are the viewer's, as in the
     // game, so a replay matches its match when both run with the same --options.
     g.match.OptionFlags = cl.options.value_or(0xB6 & ~match::OptionReplay);
-    const std::string message = records::PlayReplayFile(g, cl.replay);
+    const std::string message = PlayReplayFile(g, cl.replay);
     if (!message.empty()) {
         err << "tessarok: " << message << "\n";
         return 1;
@@ -115,7 +118,7 @@ int RunHeadlessReplay(TForm1& form, const CommandLine& cl, std::ostream& out, st
         MatchTick(g);
         ++ticks;
     }
-    WriteSummary(g, ticks, g.Replay.playbackSeed, false, out);
+    WriteSummary(g, ticks, g.Playback.seed, false, out);
     return 0;
 }
 

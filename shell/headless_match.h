@@ -3,7 +3,7 @@
 #include <string>
 
 #include "shell/command_line.h"
-#include "shell/form.h"
+#include "shell/game_window.h"
 
 namespace shell {
 
@@ -16,7 +16,8 @@ void StartHeadlessMatch(Game& g);
 
 // `--headless --match P0 P1`: starts a match as the main menu does (its intro unseen), runs
 // ticks until game set or --max-ticks, and writes the JSON summary. Returns the exit code.
-int RunHeadlessMatch(TForm1& form, const CommandLine& cl, std::ostream& out, std::ostream& err);
+int RunHeadlessMatch(GameWindow& window, const CommandLine& cl, std::ostream& out,
+                     std::ostream& err);
 
 // Seats the players of --match (and of a script's match command); false with a message when a
 // player is unknown.
@@ -25,6 +26,7 @@ bool SeatHeadlessPlayers(Game& g, const std::string& player0, const std::string&
 
 // `--headless --replay FILE`: plays the file to its match's end (or --max-ticks) and writes the
 // same JSON summary as a match. Returns 1 with the game's message when the file cannot be played.
-int RunHeadlessReplay(TForm1& form, const CommandLine& cl, std::ostream& out, std::ostream& err);
+int RunHeadlessReplay(GameWindow& window, const CommandLine& cl, std::ostream& out,
+                      std::ostream& err);
 
 }  // namespace shell

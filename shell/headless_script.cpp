@@ -7,9 +7,9 @@
 #include <ostream>
 #include <sstream>
 
-#include "platform/keys.h"
 #include "match/flow.h"
 #include "platform/clock.h"
+#include "platform/keys.h"
 #include "platform/png.h"
 #include "shell/headless_match.h"
 #include "shell/scenes.h"
@@ -59,8 +59,8 @@ bool LobbyFailed(const Game& g) {
 
 // "wait-scene N [SECONDS]": frames as wait runs them until the scene is N, within a limit of
 // real time, since what it waits for may be another process.
-bool WaitScene(TForm1& form, const std::string& argument, std::string& error) {
-    Game& g = form.g;
+bool WaitScene(GameWindow& window, const std::string& argument, std::string& error) {
+    Game& g = window.g;
     std::istringstream words(argument);
     std::string sceneText, secondsText = "10";
     words >> sceneText >> secondsText;
@@ -74,31 +74,31 @@ bool WaitScene(TForm1& form, const std::string& argument, std::string& error) {
                     " s; the game is in scene " + std::to_string(g.Scene);
             return false;
         }
-        form.RunFrame(1);
+        window.RunFrame(1);
     }
     return true;
 }
 
 // "sleep SECONDS": the game runs in real time as the window runs it, each frame granted the
 // ticks the time that passed grants.
-bool Sleep(TForm1& form, const std::string& argument, std::string& error) {
+bool Sleep(GameWindow& window, const std::string& argument, std::string& error) {
     const auto seconds = Seconds(argument);
     if (!seconds) return (error = "sleep needs seconds"), false;
     const auto now = [] { return static_cast<int64_t>(platform::SteadyMilliseconds()); };
     const int64_t end = now() + static_cast<int64_t>(*seconds * 1000);
     int64_t lastFiring = now();
-    while (now() < end && !form.g.Terminated) {
-        platform::SleepMilliseconds(std::max(form.TimerIdleMilliseconds(), 1));
+    while (now() < end && !window.g.Terminated) {
+        platform::SleepMilliseconds(std::max(window.TimerIdleMilliseconds(), 1));
         const int64_t firing = now();
         if (firing == lastFiring) continue;
-        form.DXTimer1Timer(static_cast<int>(firing - lastFiring));
+        window.OnFrameTimer(static_cast<int>(firing - lastFiring));
         lastFiring = firing;
     }
     return true;
 }
 
 // "key K", where K may carry "Shift+" or "Alt+" in front.
-bool PressKey(TForm1& form, std::string name, std::string& error) {
+bool PressKey(GameWindow& window, std::string name, std::string& error) {
     bool shift = false, alt = false;
     for (bool found = true; found;) {
         found = false;
@@ -112,25 +112,25 @@ bool PressKey(TForm1& form, std::string name, std::string& error) {
     }
     const auto code = ScriptKeyCode(name);
     if (!code) return (error = "unknown key: " + name), false;
-    form.ModifierKeys(shift, alt);
-    form.FormKeyDown(*code);
-    form.ModifierKeys(false, false);
+    window.ModifierKeys(shift, alt);
+    window.FormKeyDown(*code);
+    window.ModifierKeys(false, false);
     return true;
 }
 
 // One line; false with a message when it fails.
-bool RunLine(TForm1& form, const std::string& command, const std::string& argument,
+bool RunLine(GameWindow& window, const std::string& command, const std::string& argument,
              std::string& error) {
-    Game& g = form.g;
+    Game& g = window.g;
     if (command == "wait") {
         const auto frames = Number(argument);
         if (!frames) return (error = "wait needs a frame count"), false;
-        for (long i = 0; i < *frames; ++i) form.RunFrame(1);
+        for (long i = 0; i < *frames; ++i) window.RunFrame(1);
         return true;
     }
-    if (command == "key") return PressKey(form, argument, error);
-    if (command == "wait-scene") return WaitScene(form, argument, error);
-    if (command == "sleep") return Sleep(form, argument, error);
+    if (command == "key") return PressKey(window, argument, error);
+    if (command == "wait-scene") return WaitScene(window, argument, error);
+    if (command == "sleep") return Sleep(window, argument, error);
     if (command == "match") {
         // "match P0 P1 SEED": a match started straight away, as --match starts one, while the
         // script goes on pressing keys into it.
@@ -146,23 +146,24 @@ bool RunLine(TForm1& form, const std::string& command, const std::string& argume
         return true;
     }
     if (command == "alt-enter") {
-        form.ToggleDisplayMode();
+        window.ToggleDisplayMode();
         return true;
     }
     if (command == "text") {
-        form.TextTyped(argument);
+        window.TextTyped(argument);
         return true;
     }
     if (command == "shot") {
-        if (!platform::SavePng(g.Back(), argument)) return (error = "cannot save " + argument), false;
+        if (!platform::SavePng(g.Back(), argument))
+            return (error = "cannot save " + argument), false;
         return true;
     }
     if (command == "expect-scene") {
         const auto scene = Number(argument);
         if (!scene) return (error = "expect-scene needs a scene number"), false;
         if (*scene != g.Scene) {
-            error = "expected scene " + argument + ", the game is in scene " +
-                    std::to_string(g.Scene);
+            error =
+                "expected scene " + argument + ", the game is in scene " + std::to_string(g.Scene);
             return false;
         }
         return true;
@@ -183,11 +184,11 @@ std::optional<uint16_t> ScriptKeyCode(const std::string& name) {
     return std::nullopt;
 }
 
-int RunScript(TForm1& form, std::istream& script, std::ostream& out, std::ostream& err) {
+int RunScript(GameWindow& window, std::istream& script, std::ostream& out, std::ostream& err) {
     std::string line;
     int lineNumber = 0;
     // The game may end itself ("テサロクや～めた"): the rest of the script is not run.
-    while (!form.g.Terminated && std::getline(script, line)) {
+    while (!window.g.Terminated && std::getline(script, line)) {
         ++lineNumber;
         const size_t start = line.find_first_not_of(" \t\r");
         if (start == std::string::npos || line[start] == '#') continue;
@@ -197,16 +198,16 @@ int RunScript(TForm1& form, std::istream& script, std::ostream& out, std::ostrea
         const std::string command = line.substr(0, space);
         const std::string argument = space == std::string::npos ? "" : line.substr(space + 1);
         std::string error;
-        if (!RunLine(form, command, argument, error)) {
+        if (!RunLine(window, command, argument, error)) {
             err << "script line " << lineNumber << ": " << error << "\n";
             return 1;
         }
-        if (LobbyFailed(form.g)) {
-            err << "tessarok: " << form.g.network->OpeningFailure() << "\n";
+        if (LobbyFailed(window.g)) {
+            err << "tessarok: " << window.g.network->OpeningFailure() << "\n";
             return 2;
         }
     }
-    out << ScriptSummaryJson(form.g) << "\n";
+    out << ScriptSummaryJson(window.g) << "\n";
     return 0;
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/form.h"
+#include "shell/game_window.h"
 
 namespace shell {
 
@@ -14,7 +14,7 @@ std::optional<uint16_t> ScriptKeyCode(const std::string& name);
 
 // Runs a headless script line by line, one tick a frame, and writes the JSON summary to out.
 // Returns the exit code: 0, or 1 when a line failed (the message goes to err).
-int RunScript(TForm1& form, std::istream& script, std::ostream& out, std::ostream& err);
+int RunScript(GameWindow& window, std::istream& script, std::ostream& out, std::ostream& err);
 
 // {"scene":N,"ticks":T,"session":…,"seats":[…]}
 std::string ScriptSummaryJson(const Game& g);

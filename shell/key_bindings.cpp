@@ -18,10 +18,18 @@ struct LayoutKey {
     int layout;
 };
 constexpr std::array<LayoutKey, 12> LayoutKeys{{
-    {98, 0}, {101, 0}, {104, 0},
-    {12, 1}, {38, 1}, {40, 1},
-    {80, 2}, {186, 2}, {191, 2},
-    {193, 3}, {219, 3}, {222, 3},
+    {98, 0},
+    {101, 0},
+    {104, 0},
+    {12, 1},
+    {38, 1},
+    {40, 1},
+    {80, 2},
+    {186, 2},
+    {191, 2},
+    {193, 3},
+    {219, 3},
+    {222, 3},
 }};
 
 }  // namespace
@@ -35,6 +43,13 @@ void SetDefaultKeys(match::KeyBindingTable& bindings, int layout, int seat) {
     for (int action = 0; action < 8; ++action) bindings[action][1] = Seat1Layouts[layout][action];
 }
 
+match::KeyBindingTable DefaultKeyBindings() {
+    match::KeyBindingTable bindings{};
+    SetDefaultKeys(bindings, 0, 0);
+    SetDefaultKeys(bindings, 0, 1);
+    return bindings;
+}
+
 int DetectedLayout(uint16_t key) {
     for (const LayoutKey& entry : LayoutKeys)
         if (entry.key == key) return entry.layout;
@@ -44,18 +59,6 @@ int DetectedLayout(uint16_t key) {
 void DetectLayout(match::KeyBindingTable& bindings, uint16_t key, int seat) {
     const int layout = DetectedLayout(key);
     if (layout >= 0) SetDefaultKeys(bindings, layout, seat);
-}
-
-std::array<uint16_t, 16> KeyItems(const match::KeyBindingTable& bindings) {
-    std::array<uint16_t, 16> items{};
-    for (int seat = 0; seat < 2; ++seat)
-        for (int i = 0; i < 8; ++i) items[seat * 8 + i] = bindings[KeyItemActions[i]][seat];
-    return items;
-}
-
-void SetKeyItems(match::KeyBindingTable& bindings, const std::array<uint16_t, 16>& items) {
-    for (int seat = 0; seat < 2; ++seat)
-        for (int i = 0; i < 8; ++i) bindings[KeyItemActions[i]][seat] = items[seat * 8 + i];
 }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "match/key_items.h"
 #include "platform/keys.h"
 #include "platform/sjis.h"
 #include "records/personal_keys.h"
@@ -68,7 +69,7 @@ std::string KeyName(uint16_t code) {
 void OpenKeyConfig(Game& g) {
     g.Scene = SceneKeyConfig;
     g.KeyConfig = std::make_unique<KeyConfigBuffer>();
-    g.KeyConfig->keys = KeyItems(g.match.KeyBindings);
+    g.KeyConfig->keys = match::KeyItems(g.match.KeyBindings);
 
     std::vector<std::string> items;
     for (uint16_t code : g.KeyConfig->keys) items.push_back(KeyName(code));
@@ -79,7 +80,7 @@ void OpenKeyConfig(Game& g) {
     menu.Prompt = "スペースキーで次へ進む、リターンで決定、ESCでキャンセル";
     // Each row is one action: seat 0's key, the caption, seat 1's key.
     for (int item = 0; item < 8; ++item)
-        menu.Captions[item] = std::string(ActionCaption(KeyItemActions[item]));
+        menu.Captions[item] = std::string(ActionCaption(match::KeyItemActions[item]));
 }
 
 void KeyConfigKeys(Game& g, uint16_t key) {
@@ -94,8 +95,9 @@ void KeyConfigKeys(Game& g, uint16_t key) {
         case platform::VK_RETURN:
             if (edit.changed[0] || edit.changed[1]) {
                 match::KeyBindingTable edited = g.match.KeyBindings;
-                SetKeyItems(edited, edit.keys);
-                records::SavePersonalKeys(g.DataFolder, g.match, edited, edit.changed);
+                match::SetKeyItems(edited, edit.keys);
+                records::SavePersonalKeys(g.DataFolder, g.match, g.seatRecords, edited,
+                                          edit.changed);
             }
             CloseKeyConfig(g);
             return;

@@ -31,7 +31,7 @@ void OpenMainMenu(Game& g, int cursor, bool withMusic) {
 
 void BeginMatch(Game& g) {
     g.Scene = SceneMatch;
-    g.Effect1->PlayMatchIntro();
+    g.TileEffect->PlayMatchIntro();
 }
 
 void EndProgram(Game& g) {

@@ -1,12 +1,13 @@
 #include "shell/match_events.h"
 
 #include "records/match_results.h"
-#include "records/replay.h"
+#include "records/replay_recorder.h"
 #include "shell/match_scenes.h"
+#include "shell/replay_playback.h"
 #include "shell/scenes.h"
-#include "view/name_width.h"
 #include "shell/settings.h"
 #include "shell/sound_table.h"
+#include "view/name_width.h"
 
 namespace shell {
 
@@ -28,35 +29,35 @@ void ShellMatchEvents::ShowPausePicture() {
 
 // Both players' records first, then the computer opponent's unlocks, then the result card.
 void ShellMatchEvents::GameSet() {
-    records::RecordMatchResults(g.DataFolder, g.match, g.ReplayPlayback);
+    records::RecordMatchResults(g.DataFolder, g.match, g.seatRecords, g.ReplayPlayback);
     const match::UnlockOutcome unlocked = match::ApplyUnlocks(g.match, g.Progress);
     if (unlocked.saveOptions) SaveSettings(g);
-    g.Effect1->announcement = unlocked.message;
-    g.Effect1->ShowResult();
+    g.TileEffect->announcement = unlocked.message;
+    g.TileEffect->ShowResult();
 }
 
 // In a match the new name is not announced; in the main menu its message line shows it.
 void ShellMatchEvents::MarkReplayForCheck() {
-    const std::string message = records::MarkReplayForCheck(g);
+    const std::string message = records::MarkReplayForCheck(g.Recorder);
     if (message.empty() || g.Scene == SceneMatch) return;
     g.MenuScreen.RestorePromptLine();
     g.MenuScreen.Prompt = message;
 }
 
-// While a replay is played back the tick runner drives the player itself (form.cpp), and the
+// While a replay is played back the tick runner drives the player itself (game_window.cpp), and the
 // match being watched records nothing.
 void ShellMatchEvents::ReplayTick() {
-    if (!g.ReplayPlayback) records::ReplayTick(g);
+    if (!g.ReplayPlayback) records::RecordReplayTick(g.Recorder, g.match);
 }
 
 void ShellMatchEvents::StartReplayRecording() {
     if (g.ReplayPlayback) return;
-    records::ResetReplayState(g);
-    records::BeginReplayFile(g);
+    ResetReplayState(g);
+    records::BeginReplayFile(g.Recorder, g.match, g.DataFolder);
 }
 
 void ShellMatchEvents::FinishReplayRecording() {
-    if (!g.ReplayPlayback) records::FlushReplayEvents(g);
+    if (!g.ReplayPlayback) records::FlushReplayEvents(g.Recorder);
 }
 
 void ShellMatchEvents::Freeze() {

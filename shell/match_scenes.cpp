@@ -2,7 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/keys.h"
-#include "records/replay.h"
+#include "records/replay_recorder.h"
 #include "shell/menu_wipe.h"
 #include "shell/scenes.h"
 #include "shell/sound_table.h"
@@ -36,7 +36,7 @@ void ResumeMatch(Game& g) {
     // with a match that goes on.
     if (g.Scene == SceneQuitQuestion && (g.OptionFlags() & match::OptionReplay) &&
         !g.ReplayPlayback)
-        records::FlushReplayEvents(g);
+        records::FlushReplayEvents(g.Recorder);
     g.Scene = SceneMatch;
     g.match.DrawInfo.fullRedraw = 1;
 }

@@ -1,7 +1,6 @@
 #include "shell/menu_wipe.h"
 
-#include "records/replay.h"
-
+#include "shell/game.h"
 #include "shell/main_menu.h"
 #include "shell/scenes.h"
 
@@ -21,18 +20,13 @@ void ShowTile(Game& g, int tile) {
 
 }  // namespace
 
-void PrepareScreenState(Game& g) {
-    if (!g.ScreenState) g.ScreenState = std::make_unique<ScreenStateRecord>();
-    ScreenStateRecord& s = *g.ScreenState;
-    s[ScreenTileCount] = 0;
-    s[194] = g.random.Random(2);
-    s[195] = 100;
+void SpendWipeDraw(Game& g) {
+    g.random.Random(2);
 }
 
 void ReturnToMainMenu(Game& g) {
-    records::EndReplayPlayback(g);
-    if (!g.ScreenState) g.ScreenState = std::make_unique<ScreenStateRecord>();
-    for (int i = 0; i <= ScreenWipeFinished; ++i) (*g.ScreenState)[i] = 0;
+    EndReplayPlayback(g);
+    g.Wipe = MenuWipe{};
     if (!g.WipeSurface) g.WipeSurface = std::make_unique<platform::Surface>(640, 480);
     // The main menu is drawn once onto the hidden surface, then revealed tile by tile.
     g.MenuScreen.ToWipeSurface = true;
@@ -42,24 +36,23 @@ void ReturnToMainMenu(Game& g) {
     g.Scene = SceneMenuWipe;
 }
 
-void WipeStep(Game& g) {
+void RevealMenuTiles(Game& g) {
     if (!g.screen.display.CanDraw()) return;
-    ScreenStateRecord& s = *g.ScreenState;
-    if (s[ScreenWipeFinished] == 0) {
+    MenuWipe& w = g.Wipe;
+    if (!w.finished) {
         for (int i = 0; i < TilesPerFrame; ++i) {
-            ++s[ScreenTileCount];
+            ++w.shownCount;
             int tile;
             do tile = g.random.Random(WipeTiles);
-            while (s[tile] != 0);
-            s[tile] = 1;
+            while (w.shown[tile]);
+            w.shown[tile] = true;
             ShowTile(g, tile);
         }
-        if (s[ScreenTileCount] >= WipeTiles) s[ScreenWipeFinished] = 1;
+        if (w.shownCount >= WipeTiles) w.finished = true;
     }
-    if (s[ScreenWipeFinished] == 1) {
-        g.ScreenState.reset();
+    if (w.finished) {
         g.WipeSurface.reset();
-        PrepareScreenState(g);
+        SpendWipeDraw(g);
         g.Scene = SceneMainMenu;
     }
     g.screen.display.Flip();

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "platform/keys.h"
-#include "records/replay.h"
 #include "shell/credits.h"
 #include "shell/key_config.h"
-#include "shell/settings.h"
 #include "shell/main_menu.h"
 #include "shell/options.h"
+#include "shell/replay_playback.h"
 #include "shell/scenes.h"
+#include "shell/settings.h"
 #include "shell/sound_table.h"
 
 namespace shell {
@@ -108,7 +108,7 @@ void OptionsKey(Game& g, uint16_t key) {
             break;
         case ItemWatchReplay:
             menu.Confirmed[0] = false;
-            records::StartReplayPlayback(g);
+            StartReplayPlayback(g);
             break;
         case ItemBack:
             LeaveOptions(g);

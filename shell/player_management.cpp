@@ -21,7 +21,9 @@ constexpr uint16_t KeyN = 78;
 
 enum ManagementItem : int { ItemRegister = 0, ItemDelete = 1, ItemCancel = 2 };
 
-bool IsConfirmKey(uint16_t key) { return key == platform::VK_RETURN || key == platform::VK_SPACE; }
+bool IsConfirmKey(uint16_t key) {
+    return key == platform::VK_RETURN || key == platform::VK_SPACE;
+}
 
 void SetPrompt(Game& g, std::string text) {
     g.MenuScreen.RestorePromptLine();
@@ -96,7 +98,8 @@ void ManagementMenuKey(Game& g, uint16_t key) {
     switch (menu.Cursor[0]) {
         case ItemRegister:
             if (!g.Roster[records::RosterSlots - 1].empty()) {
-                SetPrompt(g, "ごめんな！登録は" + std::to_string(records::RosterSlots) + "人までやねん");
+                SetPrompt(
+                    g, "ごめんな！登録は" + std::to_string(records::RosterSlots) + "人までやねん");
                 menu.Confirmed[0] = false;
             } else {
                 OpenNameEntry(g);
@@ -185,7 +188,8 @@ void NameBoxKey(Game& g, uint16_t key) {
     box.SwallowChar = 0;
     if (state.ConfirmPending) {
         if (key == KeyY || key == platform::VK_RETURN) {
-            if (records::RegisterPlayer(g.DataFolder, g.Roster, g.match, box.Text)) EndManagement(g);
+            if (records::RegisterPlayer(g.DataFolder, g.Roster, g.match, g.seatRecords, box.Text))
+                EndManagement(g);
         } else if (key == KeyN) {
             state.Message.clear();
             state.ConfirmPending = false;
@@ -221,15 +225,15 @@ void NameBoxText(Game& g, const std::string& utf8) {
     TNameBox& box = g.NameBox;
     if (!box.Visible || box.ReadOnly) return;
     std::string text = utf8;
-    if (box.SwallowChar != 0 && text.size() == 1 &&
-        (text[0] | 0x20) == box.SwallowChar) {
+    if (box.SwallowChar != 0 && text.size() == 1 && (text[0] | 0x20) == box.SwallowChar) {
         text.clear();
     }
     box.SwallowChar = 0;
     size_t i = 0;
     while (i < text.size()) {
         size_t next = i + 1;
-        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
         const std::string ch = text.substr(i, next - i);
         i = next;
         if (!IsNameCharacter(ch)) continue;

@@ -46,11 +46,11 @@ void LoadStrengthCaptions(Game& g) {
     const std::string name = seat.Name;
     const bool personalKeys = seat.PersonalKeys;
     auto record = std::make_shared<records::PlayerRecord>();
-    seat.PlayerRecord = record;
+    g.seatRecords[0] = record;
     for (int i = 1; i < records::RosterSlots && !g.Roster[i].empty(); ++i) {
         seat.Name = g.Roster[i];
         *record = records::PlayerRecord{};
-        records::LoadData(g.DataFolder, g.match, 0, false);
+        records::LoadData(g.DataFolder, g.match, g.seatRecords, 0, false);
         int wins = 0, losses = 0;
         for (const records::MatchEntry& entry : record->entries) {
             if (entry.opponentName.empty()) continue;
@@ -60,7 +60,7 @@ void LoadStrengthCaptions(Game& g) {
     }
     seat.Name = name;
     seat.PersonalKeys = personalKeys;
-    seat.PlayerRecord.reset();
+    g.seatRecords[0].reset();
 }
 
 }  // namespace
@@ -87,14 +87,16 @@ void PlayerSelectKey(Game& g, uint16_t key) {
     const int seat = menu.JustConfirmed;
     if (seat >= 0) {
         const int cursor = menu.Cursor[seat];
-        if (cursor >= 0 && cursor < records::RosterSlots) g.match.Seats[seat].Name = g.Roster[cursor];
+        if (cursor >= 0 && cursor < records::RosterSlots)
+            g.match.Seats[seat].Name = g.Roster[cursor];
         if (g.match.Seats[seat].Name == records::NetworkName) {
             g.network->StartNetworkPlay();
             return;
         }
     }
     const bool bothConfirmed = menu.Confirmed[0] && menu.Confirmed[1];
-    if (bothConfirmed) records::ApplyPersonalKeys(g.DataFolder, g.match);
+    if (bothConfirmed)
+        records::ApplyPersonalKeys(g.DataFolder, g.match, g.seatRecords, DefaultKeyBindings());
     if (!bothConfirmed && key != platform::VK_ESCAPE) return;
 
     bool anyComputer = false;

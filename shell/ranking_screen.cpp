@@ -7,6 +7,7 @@
 
 #include "platform/keys.h"
 #include "platform/sjis.h"
+#include "shell/game.h"
 #include "shell/main_menu.h"
 #include "shell/scenes.h"
 #include "shell/screen_tabs.h"
@@ -16,8 +17,6 @@ namespace shell {
 
 namespace {
 
-constexpr int PageList = 2;
-constexpr int PageTable = 3;
 constexpr const char* TabNames[2] = {"ランキング", "勝率表"};
 constexpr const char* ListTitle = "テサロクランキング";
 constexpr const char* TableTitle = "勝率表";
@@ -34,11 +33,6 @@ constexpr size_t HeaderBytes = 5;  // of the name in Shift-JIS, never splitting 
 
 int CellCentre(int column) {
     return CellLeft + CellWidth * column + CellWidth / 2;
-}
-
-int& Page(Game& g) {
-    if (!g.ScreenState) g.ScreenState = std::make_unique<ScreenStateRecord>();
-    return (*g.ScreenState)[ScreenPage];
 }
 
 void RestoreBackground(Game& g, platform::Rect r) {
@@ -131,7 +125,7 @@ void DrawTable(Game& g) {
 
 void DrawRankingPage(Game& g) {
     g.Back().Draw(0, 0, {0, 0, 640, 480}, g.screen.screenBackground, false);
-    if (Page(g) == PageList)
+    if (g.rankingPage == RankingPage::List)
         DrawList(g);
     else
         DrawTable(g);
@@ -142,9 +136,9 @@ void DrawRankingPage(Game& g) {
 
 void OpenRanking(Game& g) {
     g.Scene = SceneRanking;
-    Page(g) = PageList;
+    g.rankingPage = RankingPage::List;
     g.Ranking = std::make_unique<records::RankingTable>(
-        records::BuildRankingTable(g.DataFolder, g.Roster, g.match));
+        records::BuildRankingTable(g.DataFolder, g.Roster, g.match, g.seatRecords));
     view::LoadBackground(g.screen, view::BackgroundRecord, g.screen.screenBackground,
                          g.OptionFlags());
     DrawRankingPage(g);
@@ -160,7 +154,8 @@ void RankingKeys(Game& g, uint16_t key) {
             break;
         case platform::VK_LEFT:
         case platform::VK_RIGHT:
-            Page(g) = Page(g) == PageList ? PageTable : PageList;
+            g.rankingPage =
+                g.rankingPage == RankingPage::List ? RankingPage::Table : RankingPage::List;
             if (g.Ranking) DrawRankingPage(g);
             break;
         default:
@@ -171,7 +166,7 @@ void RankingKeys(Game& g, uint16_t key) {
 void RankingFrame(Game& g) {
     if (!g.screen.display.CanDraw()) return;
     g.MenuScreen.AdvancePulse();
-    const bool list = Page(g) == PageList;
+    const bool list = g.rankingPage == RankingPage::List;
     DrawScreenTabs(g, list ? 0 : 1, TabNames[0], TabNames[1]);
     platform::Canvas canvas(g.Back(), g.screen.text);
     canvas.font.Size = 24;

@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/game.h"
-
 namespace shell {
 
-// "テサロクランキング": every registered player by overall win rate (page 2), and the table of
-// each one's win rate against every other (page 3, "勝率表"). Every record passes through seat 0
+struct Game;
+
+enum class RankingPage : uint8_t { List, Table };
+
+// "テサロクランキング": every registered player by overall win rate (the list), and the table of
+// each one's win rate against every other ("勝率表"). Every record passes through seat 0
 // while the table is built; the seat keeps its own name.
 void OpenRanking(Game& g);
 // Left and right turn the page; Space, Enter or Escape go back to the main menu.

@@ -23,18 +23,13 @@ std::string Format(const char* format, double value) {
     return text;
 }
 
-int& Page(Game& g) {
-    if (!g.ScreenState) g.ScreenState = std::make_unique<ScreenStateRecord>();
-    return (*g.ScreenState)[ScreenPage];
-}
-
 void Calculate(Game& g) {
     if (!g.vsStatus) g.vsStatus = std::make_unique<records::VsStatus>();
-    records::VSRecordCulc(g.match, Page(g), *g.vsStatus);
+    records::VSRecordCulc(g.match, g.seatRecords, g.recordsPage, *g.vsStatus);
 }
 
 void DrawRecordsPage(Game& g) {
-    const int page = Page(g);
+    const int page = g.recordsPage;
     platform::Surface& back = g.Back();
     back.Draw(0, 0, {0, 0, 640, 480}, g.screen.screenBackground, false);
     DrawScreenTabs(g, page, TabNames[0], TabNames[1]);
@@ -86,7 +81,7 @@ void DrawRecordsPage(Game& g) {
 
 void LeaveRecords(Game& g) {
     g.vsStatus.reset();
-    for (match::TPlayer& seat : g.match.Seats) seat.PlayerRecord.reset();
+    for (auto& record : g.seatRecords) record.reset();
     OpenMainMenu(g, ItemRecords, false);
 }
 
@@ -97,10 +92,10 @@ void OpenRecords(Game& g) {
     for (int seat = 0; seat < 2; ++seat) {
         match::TPlayer& player = g.match.Seats[seat];
         if (player.Name.empty()) player.Name = "NoNAME" + std::to_string(seat + 1);
-        player.PlayerRecord = std::make_shared<records::PlayerRecord>();
-        records::LoadData(g.DataFolder, g.match, seat, false);
+        g.seatRecords[seat] = std::make_shared<records::PlayerRecord>();
+        records::LoadData(g.DataFolder, g.match, g.seatRecords, seat, false);
     }
-    Page(g) = records::PageHeadToHead;
+    g.recordsPage = records::PageHeadToHead;
     Calculate(g);
     view::LoadBackground(g.screen, view::BackgroundRecord, g.screen.screenBackground,
                          g.OptionFlags());
@@ -116,8 +111,8 @@ void RecordsKeys(Game& g, uint16_t key) {
             break;
         case platform::VK_LEFT:
         case platform::VK_RIGHT:
-            Page(g) = Page(g) == records::PageHeadToHead ? records::PageIndividual
-                                                         : records::PageHeadToHead;
+            g.recordsPage = g.recordsPage == records::PageHeadToHead ? records::PageIndividual
+                                                                     : records::PageHeadToHead;
             Calculate(g);
             DrawRecordsPage(g);
             break;
@@ -129,7 +124,7 @@ void RecordsKeys(Game& g, uint16_t key) {
 void RecordsFrame(Game& g) {
     if (!g.screen.display.CanDraw()) return;
     g.MenuScreen.AdvancePulse();
-    DrawScreenTabs(g, Page(g) == records::PageHeadToHead ? 0 : 1, TabNames[0], TabNames[1]);
+    DrawScreenTabs(g, g.recordsPage == records::PageHeadToHead ? 0 : 1, TabNames[0], TabNames[1]);
     g.screen.display.Flip();
 }
 

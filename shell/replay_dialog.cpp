@@ -4,10 +4,10 @@
 
 #include "platform/keys.h"
 #include "platform/names.h"
-#include "records/replay.h"
 #include "shell/game.h"
 #include "shell/menu_screen.h"
 #include "shell/options_menu.h"
+#include "shell/replay_playback.h"
 
 namespace shell {
 
@@ -105,7 +105,7 @@ void ReplayDialogKey(Game& g, uint16_t key) {
     ReplayFileDialog& d = *g.ReplayDialog;
     const int count = static_cast<int>(d.entries.size());
     if (key == platform::VK_ESCAPE) {
-        records::CancelReplayPlayback(g);
+        CancelReplayPlayback(g);
         BackToOptions(g, "");
         return;
     }
@@ -127,7 +127,7 @@ void ReplayDialogKey(Game& g, uint16_t key) {
     }
     const std::string path = d.folder + entry.name;
     g.ReplayDialog.reset();
-    const std::string refusal = records::PlayReplayFile(g, path);
+    const std::string refusal = PlayReplayFile(g, path);
     if (!refusal.empty()) BackToOptions(g, refusal);
 }
 

@@ -20,10 +20,10 @@ public:
 
     void Tick(Match& m, int seat) override {
         TPlayer& p = m.Seats[seat];
-        const int rot = p.PieceRot, stage = p.AI->stage;
+        const int rot = p.PieceRot, stage = Planner(seat)->stage;
         const uint16_t before = p.PendingKey;
         ai::TDuvor::Tick(m, seat);
-        maxStageJump = std::max(maxStageJump, p.AI->stage - stage);
+        maxStageJump = std::max(maxStageJump, Planner(seat)->stage - stage);
         Piece& w = watch_[seat];
         if (p.PieceRot != rot) ++w.turns;
         if (p.PendingKey == before || p.PendingKey == 0) return;

@@ -242,10 +242,11 @@ TEST(DuvorSeat, MatchStartGivesAMarkedSeatItsPlanner) {
     p.Computer = true;
     p.ComputerLevel = 2;
     StartMatch(f.Match);
-    ASSERT_NE(p.AI, nullptr);
-    EXPECT_EQ(p.AI->level, 2);
-    EXPECT_EQ(p.AI->period, 15);
-    EXPECT_EQ(p.AI->enabled, 1);
+    const ai::TAI* planner = f.Duvor.Planner(1);
+    ASSERT_NE(planner, nullptr);
+    EXPECT_EQ(planner->level, 2);
+    EXPECT_EQ(planner->period, 15);
+    EXPECT_EQ(planner->enabled, 1);
 }
 
 // Every placement scored lies inside the well, the rightmost touching the right wall. Kind 16

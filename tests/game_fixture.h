@@ -6,16 +6,16 @@
 #include "platform/session.h"
 #include "platform/text.h"
 #include "platform_temp_folder.h"
-#include "shell/form.h"
+#include "shell/game_window.h"
 
 struct GameFixture {
     // session: the network the game plays on, if it needs one.
     explicit GameFixture(platform::Session* session = nullptr) {
         game.session = session;
         images.Load(platform::ProgramFolder());
-        display.OnInitialize = [this] { form.DXDraw1Initialize(); };
+        display.OnInitialize = [this] { window.OnDisplayInitialized(); };
         display.Initialize();
-        form.FormCreate();
+        window.FormCreate();
     }
     TempFolder data;  // what the game writes stays out of the build folder
     platform::HeadlessDisplay display;
@@ -24,9 +24,9 @@ struct GameFixture {
     platform::TextRenderer text;
     view::Screen screen{display, images, text, platform::ProgramFolder()};
     shell::Game game{screen, sound, data.Path()};
-    shell::TForm1 form{game};
+    shell::GameWindow window{game};
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) form.RunFrame(1);
+        for (int i = 0; i < n; ++i) window.RunFrame(1);
     }
 };

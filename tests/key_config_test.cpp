@@ -41,7 +41,7 @@ struct KeyConfigFixture : GameFixture {
         defaults = game.match.KeyBindings;
     }
     void Key(uint16_t key) {
-        form.FormKeyDown(key);
+        window.FormKeyDown(key);
         Frames(1);
     }
     void Step(int n) {

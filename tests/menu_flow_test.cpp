@@ -27,7 +27,7 @@ struct MenuFixture : GameFixture {
         game.Roster = records::LoadRoster(folder.Path());
     }
     void Key(uint16_t key) {
-        form.FormKeyDown(key);
+        window.FormKeyDown(key);
         Frames(1);
     }
     void Keys(std::initializer_list<uint16_t> keys) {
@@ -108,9 +108,10 @@ TEST(PlayerSelection, StrengthCaptions) {
     const struct {
         int wins, losses;
         std::string_view caption;
-    } cases[] = {{10, 0, "手加減してね"},   {95, 4, "いかさま師"},     {95, 5, "神の領域"},
-                 {85, 14, "テサロクキング"}, {71, 29, "こいつプロやでえ"}, {51, 49, "強いぞお"},
-                 {5, 45, "手加減してね"},    {6, 44, "ボロヘタやぞお"},   {41, 59, "普通ですねん"}};
+    } cases[] = {
+        {10, 0, "手加減してね"},    {95, 4, "いかさま師"},        {95, 5, "神の領域"},
+        {85, 14, "テサロクキング"}, {71, 29, "こいつプロやでえ"}, {51, 49, "強いぞお"},
+        {5, 45, "手加減してね"},    {6, 44, "ボロヘタやぞお"},    {41, 59, "普通ですねん"}};
     for (const auto& c : cases)
         EXPECT_EQ(StrengthCaption(c.wins, c.losses), c.caption) << c.wins << "-" << c.losses;
 }
@@ -131,7 +132,7 @@ TEST(PlayerSelection, CaptionsComeFromTheRecordFiles) {
     EXPECT_EQ(f.Menu().Captions[2], "手加減してね");  // no file: no matches
     EXPECT_EQ(f.Menu().Captions[3], "神の領域");
     EXPECT_EQ(f.game.match.Seats[0].Name, "Taro");
-    EXPECT_EQ(f.game.match.Seats[0].PlayerRecord, nullptr);
+    EXPECT_EQ(f.game.seatRecords[0], nullptr);
 }
 
 TEST(ComputerMenu, ItemsAndFirstRowFollowTheUnlocks) {
@@ -148,7 +149,9 @@ TEST(ComputerMenu, ItemsAndFirstRowFollowTheUnlocks) {
         EXPECT_EQ(f.Menu().ItemCount, c.items);
         EXPECT_EQ(f.Menu().TopY, c.topY);
         EXPECT_EQ(f.Menu().SeatShown, (std::array<bool, 2>{false, true}));
-        EXPECT_EQ(f.Menu().ItemTexts[c.items - 1], c.angry ? "怒りのたこ" : c.pro ? "プロのたこ" : "普通のたこ");
+        EXPECT_EQ(f.Menu().ItemTexts[c.items - 1], c.angry ? "怒りのたこ"
+                                                   : c.pro ? "プロのたこ"
+                                                           : "普通のたこ");
     }
 }
 
@@ -218,17 +221,17 @@ TEST(PlayerManagement, NameEntryChecksAsksAndRegisters) {
     EXPECT_EQ(f.game.NameBox.Left, 320 - shell::TNameBox::Width / 2);
     f.Key(Enter);
     EXPECT_EQ(f.game.Management->Message, "名前が入力されていません");
-    f.form.TextTyped("GUEST");
+    f.window.TextTyped("GUEST");
     f.Key(platform::VK_SPACE);
     EXPECT_EQ(f.game.Management->Message, "同じ名前が既に存在します");
 
     for (int i = 0; i < 5; ++i) f.Key(8);  // Backspace
-    f.form.TextTyped("guest");  // differs only in letter case: allowed
+    f.window.TextTyped("guest");           // differs only in letter case: allowed
     f.Key(Enter);
     EXPECT_EQ(f.game.Management->Message, "本当に登録しますか? y/n");
-    f.form.TextTyped("x");  // read-only while asking
+    f.window.TextTyped("x");  // read-only while asking
     f.Key(N);
-    f.form.TextTyped("n");  // the answer itself is not typed into the name
+    f.window.TextTyped("n");  // the answer itself is not typed into the name
     EXPECT_EQ(f.game.NameBox.Text, "guest");
     EXPECT_EQ(f.game.Management->Message, "");
     f.Keys({Enter, Y});
@@ -245,14 +248,14 @@ TEST(PlayerManagement, NamesStopAtTenShiftJisBytes) {
     const std::pair<const char*, const char*> cases[] = {
         {"あいうえおか", "あいうえお"},  // two bytes each
         {"abcdefghijkl", "abcdefghij"},
-        {"abc def", "abcdef"},           // Space is the check key, never part of a name
+        {"abc def", "abcdef"},          // Space is the check key, never part of a name
         {"ｱｲｳｴｵｶｷｸｹｺｻ", "ｱｲｳｴｵｶｷｸｹｺ"},  // half-width kana: one byte each
-        {"a😀b", "ab"},                   // no Shift-JIS form: left out
+        {"a😀b", "ab"},                  // no Shift-JIS form: left out
     };
     for (auto [typed, kept] : cases) {
         MenuFixture f;
         StartNameEntry(f);
-        f.form.TextTyped(typed);
+        f.window.TextTyped(typed);
         EXPECT_EQ(f.game.NameBox.Text, kept) << typed;
     }
 }

@@ -21,10 +21,10 @@ struct Machine : SessionOwner, GameFixture {
         : SessionOwner{maker.Session()}, GameFixture(session.get()) {
         game.network->Lobby = lobby;
     }
-    ~Machine() { form.FormDestroy(); }
+    ~Machine() { window.FormDestroy(); }
 
     void Key(uint16_t key) {
-        form.FormKeyDown(key);
+        window.FormKeyDown(key);
         Frames(1);
     }
     // Player selection, seat 0 down to "ruZEV" (the third name) and confirming it.

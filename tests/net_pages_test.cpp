@@ -139,7 +139,7 @@ TEST(ConnectionPagesInTheGame, CreatingASessionOpensTheNetworkMenu) {
     m.Key(Enter);
     m.Key(Enter);
     m.Key(Tab);
-    m.form.TextTyped("A");
+    m.window.TextTyped("A");
     m.Key(Enter);
     EXPECT_EQ(m.game.Scene, shell::SceneNetworkMenu);
     EXPECT_EQ(m.Prompt(), "Provider:ループバック Session: Tessarok");
@@ -155,16 +155,16 @@ TEST(ConnectionPagesInTheGame, TheJoinPageFindsTheSessionAndJoinsIt) {
     joiner.Key(Enter);
     joiner.Key(Down);
     joiner.Key(Enter);
-    joiner.form.TextTyped("127.0.0.1:" + std::to_string(host.session->ListeningPort()));
+    joiner.window.TextTyped("127.0.0.1:" + std::to_string(host.session->ListeningPort()));
     ASSERT_TRUE(RunMachines({&host, &joiner}, [&] {
         return joiner.session->Listing().status == platform::SessionListing::Status::Found;
     }));
     EXPECT_EQ(joiner.session->Listing().SessionName, "Room");
     EXPECT_EQ(joiner.session->Listing().Players, (std::vector<std::string>{"A"}));
-    joiner.form.ModifierKeys(false, true);
+    joiner.window.ModifierKeys(false, true);
     joiner.Key('P');
-    joiner.form.ModifierKeys(false, false);
-    joiner.form.TextTyped("B");
+    joiner.window.ModifierKeys(false, false);
+    joiner.window.TextTyped("B");
     joiner.Key(Enter);
     ASSERT_TRUE(RunMachines({&host, &joiner},
                             [&] { return joiner.game.Scene == shell::SceneNetworkMenu; }));
@@ -179,10 +179,10 @@ TEST(ConnectionPagesInTheGame, AFailedJoinStaysOnThePageAndCancelGoesBack) {
     m.Key(Down);
     m.Key(Enter);
     const std::string address = "127.0.0.1:" + std::to_string(FreePort(maker));
-    m.form.TextTyped(address);
+    m.window.TextTyped(address);
     m.Key(Tab);
     m.Key(Tab);
-    m.form.TextTyped("B");
+    m.window.TextTyped("B");
     m.Key(Enter);
     m.Frames(2);
     EXPECT_EQ(m.game.Scene, shell::SceneConnecting);

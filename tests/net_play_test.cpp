@@ -165,7 +165,7 @@ TEST(NetPlayNames, AHostileRemoteNameNeverLeavesTheDataFolder) {
 
     joiner.game.match.WinnerSeat = 0;
     joiner.game.match.LoserSeat = 1;
-    records::RecordMatchResults(data.string(), joiner.game.match, false);
+    records::RecordMatchResults(data.string(), joiner.game.match, joiner.game.seatRecords, false);
     const std::string file = records::RecordFilePath(data.string(), "../../x");
     EXPECT_EQ(std::filesystem::path(file).parent_path(), data.parent_path());
     EXPECT_TRUE(std::filesystem::exists(file));

@@ -63,8 +63,8 @@ TEST(RecordFileName, HostileNamesMapToDistinctFilesInsideTheDataFolder) {
         paths.insert(path);
 
         match.Seats[0].Name = name;
-        match.Seats[0].PlayerRecord = std::make_shared<records::PlayerRecord>();
-        ASSERT_TRUE(records::SaveData(folder.Path(), match, 0));
+        const records::SeatRecords seatRecords{std::make_shared<records::PlayerRecord>()};
+        ASSERT_TRUE(records::SaveData(folder.Path(), match, seatRecords, 0));
         EXPECT_TRUE(platform::FileExists(path));
     }
     EXPECT_EQ(paths.size(), names.size());

@@ -31,11 +31,11 @@ protected:
         match::TPlayer& seat = match.Seats[1];
         const std::string kept = seat.Name;
         seat.Name = name;
-        seat.PlayerRecord = std::make_shared<PlayerRecord>();
-        records::LoadData(folder.Path(), match, 1, false);
-        PlayerRecord record = *seat.PlayerRecord;
+        seatRecords[1] = std::make_shared<PlayerRecord>();
+        records::LoadData(folder.Path(), match, seatRecords, 1, false);
+        PlayerRecord record = *seatRecords[1];
         if (personalKeys) *personalKeys = seat.PersonalKeys;
-        seat.PlayerRecord.reset();
+        seatRecords[1].reset();
         seat.Name = kept;
         return record;
     }
@@ -48,12 +48,13 @@ protected:
         match.Seats[1].Lives = lives1;
         match.WinnerSeat = winner;
         match.LoserSeat = 1 - winner;
-        records::RecordMatchResults(folder.Path(), match, replay);
+        records::RecordMatchResults(folder.Path(), match, seatRecords, replay);
     }
 
     TempFolder folder;
     platform::RandomGenerator random;
     match::Match match{random};
+    records::SeatRecords seatRecords;
 };
 
 TEST_F(RecordsTest, MatchIsAppendedToBothPlayersFiles) {
@@ -82,7 +83,7 @@ TEST_F(RecordsTest, MatchIsAppendedToBothPlayersFiles) {
     EXPECT_EQ(t.playedAt, h.playedAt);  // the pair's identity
     EXPECT_TRUE(taro.entries[98].opponentName.empty());
     EXPECT_EQ(match.Seats[1].Lives, 0);  // a negative counter is settled at 0
-    EXPECT_FALSE(match.Seats[0].PlayerRecord);
+    EXPECT_FALSE(seatRecords[0]);
 }
 
 // A winner whose counter went below zero counts as 0 lives, on both sides.
@@ -133,10 +134,11 @@ TEST_F(RecordsTest, RegisterAndDeletePlayers) {
     records::PlayerRoster roster = records::LoadRoster(folder.Path());
     match.Seats[0].PersonalKeys = true;  // left by the previous occupant
     for (int i = 0; i < 13; ++i)
-        ASSERT_TRUE(records::RegisterPlayer(folder.Path(), roster, match, "P" + std::to_string(i)));
+        ASSERT_TRUE(records::RegisterPlayer(folder.Path(), roster, match, seatRecords,
+                                            "P" + std::to_string(i)));
     EXPECT_EQ(roster[15], "P12");
     EXPECT_EQ(match.Seats[0].Name, "P12");
-    EXPECT_FALSE(records::RegisterPlayer(folder.Path(), roster, match, "full"));
+    EXPECT_FALSE(records::RegisterPlayer(folder.Path(), roster, match, seatRecords, "full"));
     bool personalKeys = true;
     EXPECT_EQ(Load("P0", &personalKeys).matchCount, 0);
     EXPECT_FALSE(personalKeys);  // a new player does not inherit personal keys
@@ -147,7 +149,7 @@ TEST_F(RecordsTest, RegisterAndDeletePlayers) {
     EXPECT_EQ(roster[5], "P3");
     EXPECT_EQ(roster[14], "P12");
     EXPECT_TRUE(roster[15].empty());
-    EXPECT_TRUE(records::RegisterPlayer(folder.Path(), roster, match, "P2"));
+    EXPECT_TRUE(records::RegisterPlayer(folder.Path(), roster, match, seatRecords, "P2"));
     EXPECT_EQ(roster[15], "P2");
 }
 
@@ -159,11 +161,11 @@ TEST_F(RecordsTest, PersonalKeysFollowThePlayerToEitherSeat) {
     edited[match::ActionLeft][0] = 'J';
     edited[match::ActionRight][0] = 'L';
     edited[match::ActionRight][1] = 'M';  // the guest's change is kept without the flag
-    ASSERT_TRUE(records::SavePersonalKeys(folder.Path(), match, edited, {true, true}));
+    ASSERT_TRUE(records::SavePersonalKeys(folder.Path(), match, seatRecords, edited, {true, true}));
     EXPECT_EQ(match.KeyBindings, edited);
 
     match.KeyBindings = defaults;
-    records::ApplyPersonalKeys(folder.Path(), match);
+    records::ApplyPersonalKeys(folder.Path(), match, seatRecords, defaults);
     EXPECT_EQ(match.KeyBindings[match::ActionLeft][0], 'J');
     EXPECT_EQ(match.KeyBindings[match::ActionRight][0], 'L');
     EXPECT_EQ(match.KeyBindings[match::ActionRight][1], defaults[match::ActionRight][1]);
@@ -172,15 +174,15 @@ TEST_F(RecordsTest, PersonalKeysFollowThePlayerToEitherSeat) {
     // now in seat 0 has no record and gets the defaults back.
     match.Seats[0].Name = "Nobody";
     match.Seats[1].Name = "Ken";
-    records::ApplyPersonalKeys(folder.Path(), match);
+    records::ApplyPersonalKeys(folder.Path(), match, seatRecords, defaults);
     EXPECT_EQ(match.KeyBindings[match::ActionRight][0], defaults[match::ActionRight][0]);
     EXPECT_EQ(match.KeyBindings[match::ActionRight][1], 'M');
 }
 
 TEST_F(RecordsTest, RecordOperationsNeedAnAllocatedRecord) {
     match.Seats[0].Name = "A";
-    EXPECT_FALSE(records::LoadData(folder.Path(), match, 0, true));
-    EXPECT_FALSE(records::SaveData(folder.Path(), match, 0));
+    EXPECT_FALSE(records::LoadData(folder.Path(), match, seatRecords, 0, true));
+    EXPECT_FALSE(records::SaveData(folder.Path(), match, seatRecords, 0));
     EXPECT_FALSE(platform::FileExists(records::RecordFilePath(folder.Path(), "A")));
 }
 
@@ -203,7 +205,7 @@ TEST(NameEntry, ChecksEmptyDuplicateAndFullRoster) {
 // restart.
 TEST_F(RecordsTest, RegisteredNameIsKeptAsItIsStored) {
     records::PlayerRoster roster = records::LoadRoster(folder.Path());
-    ASSERT_TRUE(records::RegisterPlayer(folder.Path(), roster, match, "a😀"));
+    ASSERT_TRUE(records::RegisterPlayer(folder.Path(), roster, match, seatRecords, "a😀"));
     EXPECT_EQ(roster[3], "a?");
     EXPECT_EQ(match.Seats[0].Name, "a?");
     records::SaveRoster(folder.Path(), roster);

@@ -53,16 +53,16 @@ PlayerRecord Record(const std::vector<Played>& matches, int32_t matchCount = -1)
 struct Seats {
     platform::RandomGenerator random;
     match::Match match{random};
+    records::SeatRecords seatRecords;
     Seats(const std::string& a, const std::shared_ptr<PlayerRecord>& ra, const std::string& b,
-          const std::shared_ptr<PlayerRecord>& rb) {
+          const std::shared_ptr<PlayerRecord>& rb)
+        : seatRecords{ra, rb} {
         match.Seats[0].Name = a;
-        match.Seats[0].PlayerRecord = ra;
         match.Seats[1].Name = b;
-        match.Seats[1].PlayerRecord = rb;
     }
     records::VsStatus Culc(int page) {
         records::VsStatus status;
-        records::VSRecordCulc(match, page, status);
+        records::VSRecordCulc(match, seatRecords, page, status);
         return status;
     }
 };
@@ -185,10 +185,12 @@ TEST(Ranking, BuiltFromTheRecordFilesWithSeatZeroGivenBack) {
 
     platform::RandomGenerator random;
     match::Match match{random};
+    records::SeatRecords seatRecords;
     match.Seats[0].Name = "Seated";
-    const records::RankingTable t = records::BuildRankingTable(folder.Path(), roster, match);
+    const records::RankingTable t =
+        records::BuildRankingTable(folder.Path(), roster, match, seatRecords);
     EXPECT_EQ(match.Seats[0].Name, "Seated");
-    EXPECT_FALSE(match.Seats[0].PlayerRecord);
+    EXPECT_FALSE(seatRecords[0]);
 
     ASSERT_EQ(t.positions[0].name, "Bob");  // 100 %
     EXPECT_EQ(t.positions[1].name, "Ann");  // 25 %
@@ -209,10 +211,9 @@ struct ScreenFixture : GameFixture {
         game.Roster = records::LoadRoster(folder.Path());
     }
     void Key(uint16_t key) {
-        form.FormKeyDown(key);
+        window.FormKeyDown(key);
         Frames(1);
     }
-    int Page() const { return (*game.ScreenState)[shell::ScreenPage]; }
     // A pixel of each tab's rectangle that no tab name reaches.
     uint16_t TabPixel(int tab) { return game.Back().Pixel(tab == 0 ? 87 : 407, 427); }
     TempFolder folder;
@@ -225,16 +226,16 @@ TEST(RecordsScreen, NamelessSeatsBecomeNoNameAndThePagesTurnAndLeave) {
     f.Key(platform::VK_RETURN);
     ASSERT_EQ(f.game.Scene, shell::SceneRecords);
     EXPECT_EQ(f.game.match.Seats[0].Name, "NoNAME1");
-    EXPECT_EQ(f.Page(), 0);
+    EXPECT_EQ(f.game.recordsPage, records::PageHeadToHead);
     f.Frames(3);
     EXPECT_EQ(f.TabPixel(0), platform::ColorMatch(static_cast<uint32_t>(f.game.MenuScreen.Pulse)));
     EXPECT_EQ(f.TabPixel(1), 0);
 
     f.Key(platform::VK_RIGHT);
-    EXPECT_EQ(f.Page(), 1);
+    EXPECT_EQ(f.game.recordsPage, records::PageIndividual);
     EXPECT_EQ(f.TabPixel(0), 0);
     f.Key(platform::VK_LEFT);
-    EXPECT_EQ(f.Page(), 0);
+    EXPECT_EQ(f.game.recordsPage, records::PageHeadToHead);
     f.Key('A');  // other keys do nothing
     EXPECT_EQ(f.game.Scene, shell::SceneRecords);
 
@@ -242,8 +243,8 @@ TEST(RecordsScreen, NamelessSeatsBecomeNoNameAndThePagesTurnAndLeave) {
     EXPECT_EQ(f.game.Scene, shell::SceneMainMenu);
     EXPECT_EQ(f.game.MenuScreen.Cursor[0], shell::ItemRecords);
     EXPECT_FALSE(f.game.vsStatus);
-    EXPECT_FALSE(f.game.match.Seats[0].PlayerRecord);
-    EXPECT_FALSE(f.game.match.Seats[1].PlayerRecord);
+    EXPECT_FALSE(f.game.seatRecords[0]);
+    EXPECT_FALSE(f.game.seatRecords[1]);
     EXPECT_TRUE(platform::ListFolder(f.folder.Path()).empty()) << "the screen writes no file";
 }
 
@@ -265,9 +266,9 @@ TEST(RankingScreen, OpensOnTheListTurnsToTheTableAndLeavesSeatZeroAsItWas) {
     ASSERT_TRUE(f.game.Ranking);
     EXPECT_EQ(f.game.Ranking->positions[0].name, "GUEST");  // all at 0 %: roster order stays
     EXPECT_EQ(f.game.match.Seats[0].Name, "Ann");
-    EXPECT_EQ(f.Page(), 2);
+    EXPECT_EQ(f.game.rankingPage, shell::RankingPage::List);
     f.Key(platform::VK_LEFT);
-    EXPECT_EQ(f.Page(), 3);
+    EXPECT_EQ(f.game.rankingPage, shell::RankingPage::Table);
     f.Frames(2);
     EXPECT_EQ(f.TabPixel(0), 0);
     EXPECT_NE(f.TabPixel(1), 0);

@@ -10,7 +10,7 @@
 
 #include "game_fixture.h"
 #include "match/penalties.h"
-#include "records/replay.h"
+#include "shell/replay_playback.h"
 #include "shell/headless_match.h"
 
 namespace {
@@ -47,7 +47,7 @@ TEST(GoldenReplays, PlayTheSameAfterAnotherMatch) {
     shell::CommandLine match;
     match.matchPlayers = {"duvor3", "duvor1"};
     match.seed = 4;
-    ASSERT_EQ(shell::RunHeadlessMatch(f.form, match, out, err), 0) << err.str();
+    ASSERT_EQ(shell::RunHeadlessMatch(f.window, match, out, err), 0) << err.str();
     ASSERT_NE(out.str().find("\"game_set\":true"), std::string::npos) << out.str();
     LeaveEveryPenaltyInForce(f.game.match);
 
@@ -58,8 +58,8 @@ TEST(GoldenReplays, PlayTheSameAfterAnotherMatch) {
         shell::CommandLine replay;
         replay.replay = entry.path().string();
         std::ostringstream summary;
-        ASSERT_EQ(shell::RunHeadlessReplay(f.form, replay, summary, err), 0) << err.str();
-        records::EndReplayPlayback(f.game);  // as leaving the result screen does
+        ASSERT_EQ(shell::RunHeadlessReplay(f.window, replay, summary, err), 0) << err.str();
+        shell::EndReplayPlayback(f.game);  // as leaving the result screen does
         auto expected = entry.path();
         EXPECT_EQ(summary.str(), FileText(expected.replace_extension(".json")))
             << entry.path().filename();

@@ -6,10 +6,11 @@
 #include "match/summary.h"
 #include "platform/keys.h"
 #include "platform_temp_folder.h"
-#include "records/replay.h"
+#include "records/replay_recorder.h"
 #include "shell/headless_match.h"
 #include "shell/match_scenes.h"
 #include "shell/menu_wipe.h"
+#include "shell/replay_playback.h"
 #include "shell/scenes.h"
 #include "shell/seat_summary.h"
 
@@ -29,7 +30,7 @@ struct ReplayGame : GameFixture {
         std::ostringstream err;
         ASSERT_TRUE(SeatHeadlessPlayers(game, p0, p1, err)) << err.str();
         game.match.OptionFlags |= match::OptionReplay;
-        game.Replay.forcedPath = path;
+        game.Recorder.forcedPath = path;
         game.random.RandSeed = seed;
         StartHeadlessMatch(game);
     }
@@ -51,21 +52,21 @@ TEST(ReplayRecorder, NumbersFilesInTheDatedFolderAndStopsAfterAHundred) {
     const std::string folder = f.temp.Path() + "Replay/26年12 月 8 日/";
     f.temp.Write("Replay/26年12 月 8 日/Replay1.1029(001).rpl", "old");
     f.temp.Write("Replay/26年12 月 8 日/Replay1.1029(002).rpl", "old");
-    records::BeginReplayFile(f.game, Dec8_2026);
-    EXPECT_EQ(f.game.Replay.replayPath, folder + "Replay1.1029(003).rpl");
-    EXPECT_EQ(f.Bytes(f.game.Replay.replayPath).size(), 820u);
+    records::BeginReplayFile(f.game.Recorder, f.game.match, f.game.DataFolder, Dec8_2026);
+    EXPECT_EQ(f.game.Recorder.replayPath, folder + "Replay1.1029(003).rpl");
+    EXPECT_EQ(f.Bytes(f.game.Recorder.replayPath).size(), 820u);
     // The counter lives for the whole run: the next match takes the next number.
-    records::BeginReplayFile(f.game, Dec8_2026);
-    EXPECT_EQ(f.game.Replay.replayPath, folder + "Replay1.1029(004).rpl");
+    records::BeginReplayFile(f.game.Recorder, f.game.match, f.game.DataFolder, Dec8_2026);
+    EXPECT_EQ(f.game.Recorder.replayPath, folder + "Replay1.1029(004).rpl");
 
     // Every name up to (100) taken: (101) is formed, written over, and recording switches off.
-    f.game.Replay.replayFileCounter = 99;
+    f.game.Recorder.replayFileCounter = 99;
     f.temp.Write("Replay/26年12 月 8 日/Replay1.1029(100).rpl", "old");
     f.temp.Write("Replay/26年12 月 8 日/Replay1.1029(101).rpl", "old");
     f.game.match.OptionFlags |= match::OptionReplay;
-    records::BeginReplayFile(f.game, Dec8_2026);
-    EXPECT_EQ(f.game.Replay.replayPath, folder + "Replay1.1029(101).rpl");
-    EXPECT_EQ(f.Bytes(f.game.Replay.replayPath).size(), 820u);
+    records::BeginReplayFile(f.game.Recorder, f.game.match, f.game.DataFolder, Dec8_2026);
+    EXPECT_EQ(f.game.Recorder.replayPath, folder + "Replay1.1029(101).rpl");
+    EXPECT_EQ(f.Bytes(f.game.Recorder.replayPath).size(), 820u);
     EXPECT_FALSE(f.game.match.OptionFlags & match::OptionReplay);
 }
 
@@ -82,10 +83,10 @@ TEST(ReplayRecorder, BuffersEventsAndWritesThemInBatches) {
     for (int i = 0; i < 58; ++i) tick(0);
     tick('D');  // tick 60: not more than 60 ticks since tick 0
     EXPECT_EQ(f.Bytes(path).size(), 820u);
-    EXPECT_EQ(f.game.Replay.pendingEvents.size(), 2u);
+    EXPECT_EQ(f.game.Recorder.pendingEvents.size(), 2u);
     tick('D');  // tick 61: 0 + 60 < 61, all three written
     EXPECT_EQ(f.Bytes(path).size(), 820u + 3 * 8);
-    EXPECT_TRUE(f.game.Replay.pendingEvents.empty());
+    EXPECT_TRUE(f.game.Recorder.pendingEvents.empty());
     // 31 events fill the buffer whatever the time.
     for (int i = 0; i < 31; ++i) tick('A');
     EXPECT_EQ(f.Bytes(path).size(), 820u + 34 * 8);
@@ -109,9 +110,9 @@ TEST(ReplayRecorder, FlushWritesNothingWhenTheFileIsGone) {
     platform::DeleteFile(path);
     f.game.match.Seats[0].PendingKey = 'A';
     MatchTick(f.game);
-    records::FlushReplayEvents(f.game);
+    records::FlushReplayEvents(f.game.Recorder);
     EXPECT_FALSE(platform::FileExists(path));
-    EXPECT_TRUE(f.game.Replay.pendingEvents.empty());
+    EXPECT_TRUE(f.game.Recorder.pendingEvents.empty());
 }
 
 TEST(ReplayRecorder, CheckMarkingRenamesAndLaterEventsFollow) {
@@ -124,13 +125,13 @@ TEST(ReplayRecorder, CheckMarkingRenamesAndLaterEventsFollow) {
     MatchTick(f.game);  // the digit key reaches seat 0 and renames the file
     const std::string checked = folder + "Check1.1029(003).rpl";
     EXPECT_FALSE(platform::FileExists(path));
-    EXPECT_EQ(f.game.Replay.replayPath, checked);
-    records::FlushReplayEvents(f.game);
+    EXPECT_EQ(f.game.Recorder.replayPath, checked);
+    records::FlushReplayEvents(f.game.Recorder);
     EXPECT_EQ(f.Bytes(checked).size(), 828u);
     // Once renamed there is no "Replay" left in the name to replace.
-    EXPECT_EQ(records::MarkReplayForCheck(f.game), "");
-    f.game.Replay.replayPath = f.temp.Write("Replay/Replay1.1029(004).rpl", "x");
-    EXPECT_EQ(records::MarkReplayForCheck(f.game),
+    EXPECT_EQ(records::MarkReplayForCheck(f.game.Recorder), "");
+    f.game.Recorder.replayPath = f.temp.Write("Replay/Replay1.1029(004).rpl", "x");
+    EXPECT_EQ(records::MarkReplayForCheck(f.game.Recorder),
               "リプレイファイル名をCheck1.1029(004).rplに変更しました");
 }
 
@@ -155,7 +156,7 @@ TEST(ReplayPlayback, RestoresTheViewersSettingsAndWritesNoRecord) {
     f.temp.Write("Hanako", "record bytes");
     const auto before = f.Bytes(f.temp.Path() + "Hanako");
 
-    ASSERT_EQ(records::PlayReplayFile(f.game, path), "");
+    ASSERT_EQ(PlayReplayFile(f.game, path), "");
     FinishMatchIntro(f.game);
     EXPECT_EQ(m.Seats[0].Name, "duvor");
     EXPECT_TRUE(m.Seats[0].Computer);
@@ -163,8 +164,8 @@ TEST(ReplayPlayback, RestoresTheViewersSettingsAndWritesNoRecord) {
     EXPECT_FALSE(m.Seats[1].Computer);
     EXPECT_FALSE(m.OptionFlags & match::OptionBugs);
     EXPECT_EQ(m.InitialLives, 3);
-    f.form.g.PlaybackSpeed = 2;
-    for (int i = 0; i < 2400 && f.game.Scene != SceneResult; ++i) f.form.RunFrame(1);
+    f.window.g.PlaybackSpeed = 2;
+    for (int i = 0; i < 2400 && f.game.Scene != SceneResult; ++i) f.window.RunFrame(1);
     ASSERT_EQ(f.game.Scene, SceneResult);
     ResultKey(f.game, platform::VK_RETURN);
 
@@ -187,11 +188,34 @@ TEST(ReplayPlayback, RefusedFilesLeaveTheGameAsItWas) {
     ReplayGame f;
     f.game.match.Seats[0].Name = "Hanako";
     const std::string empty = f.temp.Write("empty.rpl", "");
-    EXPECT_NE(records::PlayReplayFile(f.game, empty).find("このファイルは"), std::string::npos);
-    EXPECT_NE(records::PlayReplayFile(f.game, f.temp.Path() + "missing.rpl"), "");
+    EXPECT_NE(PlayReplayFile(f.game, empty).find("このファイルは"), std::string::npos);
+    EXPECT_NE(PlayReplayFile(f.game, f.temp.Path() + "missing.rpl"), "");
     EXPECT_FALSE(f.game.ReplayPlayback);
     EXPECT_NE(f.game.Scene, SceneMatch);
     EXPECT_EQ(f.game.match.Seats[0].Name, "Hanako");
+}
+
+// A damaged header still seats players the game has: a strength the computer opponent lacks plays
+// as the nearest it has, a lives count other than 1 or 2 as 3, so the match exists and ends.
+TEST(ReplayPlayback, ADamagedHeaderPlaysWithinTheGamesRanges) {
+    const struct {
+        int32_t level, lives, playedLevel, playedLives;
+    } cases[] = {{9, 7, 3, 3}, {-4, 0, 0, 3}, {2, 1, 2, 1}};
+    for (const auto& c : cases) {
+        ReplayGame f;
+        records::ReplayHeader h;
+        h.names = {"duvor", "idle"};
+        h.computer = {1, 0};
+        h.level = {c.level, 0};
+        h.initialLives = c.lives;
+        platform::ByteWriter out;
+        records::WriteReplayHeader(out, h);
+        const std::string path = f.temp.Path() + "damaged.rpl";
+        platform::WriteWholeFile(path, out.Bytes());
+        ASSERT_EQ(PlayReplayFile(f.game, path), "");
+        EXPECT_EQ(f.game.match.Seats[0].ComputerLevel, c.playedLevel) << c.level;
+        EXPECT_EQ(f.game.match.InitialLives, c.playedLives) << c.lives;
+    }
 }
 
 TEST(ReplayPlayback, SpeedsAndTheSkip) {
@@ -200,8 +224,8 @@ TEST(ReplayPlayback, SpeedsAndTheSkip) {
     f.StartRecordedMatch("idle", "idle", 3, path);
     f.game.match.Seats[0].PendingKey = 'A';
     MatchTick(f.game);
-    records::FlushReplayEvents(f.game);
-    ASSERT_EQ(records::PlayReplayFile(f.game, path), "");
+    records::FlushReplayEvents(f.game.Recorder);
+    ASSERT_EQ(PlayReplayFile(f.game, path), "");
     FinishMatchIntro(f.game);
 
     struct Case {
@@ -210,35 +234,35 @@ TEST(ReplayPlayback, SpeedsAndTheSkip) {
     } cases[] = {{0, 1}, {1, 3}, {2, 31}};
     for (const Case& c : cases) {
         f.game.PlaybackSpeed = c.speed;
-        const uint32_t start = f.game.Replay.tickCounter;
-        f.form.RunFrame(1);
-        EXPECT_EQ(f.game.Replay.tickCounter - start, c.ticks) << int{c.speed};
+        const uint32_t start = f.game.Playback.tickCounter;
+        f.window.RunFrame(1);
+        EXPECT_EQ(f.game.Playback.tickCounter - start, c.ticks) << int{c.speed};
     }
     // The only key is long played: with people in both seats the skip gives up at once.
     f.game.PlaybackSpeed = 0;
-    f.form.FormKeyDown(platform::VK_SPACE);
+    f.window.FormKeyDown(platform::VK_SPACE);
     EXPECT_TRUE(f.game.PlaybackSkip);
-    uint32_t start = f.game.Replay.tickCounter;
-    f.form.RunFrame(1);
-    EXPECT_EQ(f.game.Replay.tickCounter - start, 1u);
+    uint32_t start = f.game.Playback.tickCounter;
+    f.window.RunFrame(1);
+    EXPECT_EQ(f.game.Playback.tickCounter - start, 1u);
     EXPECT_FALSE(f.game.PlaybackSkip);
     // Shift cycles 0 → 2 → 1 → 0; the seats' keys do nothing.
     for (uint8_t expected : {2, 1, 0}) {
-        f.form.FormKeyDown(platform::VK_SHIFT);
+        f.window.FormKeyDown(platform::VK_SHIFT);
         EXPECT_EQ(f.game.PlaybackSpeed, expected);
     }
-    f.form.FormKeyDown('A');
+    f.window.FormKeyDown('A');
     EXPECT_EQ(f.game.match.Seats[0].PendingKey, 0);
 
     // With the computer seated the skip runs until a life is lost.
-    records::EndReplayPlayback(f.game);
+    EndReplayPlayback(f.game);
     f.StartRecordedMatch("duvor3", "idle", 3, path);
     for (int i = 0; i < 10; ++i) MatchTick(f.game);
-    records::FlushReplayEvents(f.game);
-    ASSERT_EQ(records::PlayReplayFile(f.game, path), "");
+    records::FlushReplayEvents(f.game.Recorder);
+    ASSERT_EQ(PlayReplayFile(f.game, path), "");
     FinishMatchIntro(f.game);
     f.game.PlaybackSkip = true;
-    f.form.RunFrame(1);
+    f.window.RunFrame(1);
     EXPECT_FALSE(f.game.PlaybackSkip);
     const int lost = 6 - f.game.match.Seats[0].Lives - f.game.match.Seats[1].Lives;
     EXPECT_EQ(lost, 1);
@@ -261,17 +285,17 @@ TEST(ReplayPlayback, ScriptedKeysAndAResumePlayBackTheSameMatch) {
                                                                      {6, {'Q'}}};
     for (const auto& [frames, keys] : presses) {
         f.Frames(frames);
-        for (uint16_t key : keys) f.form.FormKeyDown(key);
+        for (uint16_t key : keys) f.window.FormKeyDown(key);
     }
-    for (int i = 0; i < 60000 && f.game.Scene != SceneResult; ++i) f.form.RunFrame(1);
+    for (int i = 0; i < 60000 && f.game.Scene != SceneResult; ++i) f.window.RunFrame(1);
     ASSERT_EQ(f.game.Scene, SceneResult);
     const std::string recorded = SeatsJson(f.game.match);
 
-    ASSERT_EQ(records::PlayReplayFile(f.game, path), "");
+    ASSERT_EQ(PlayReplayFile(f.game, path), "");
     FinishMatchIntro(f.game);
     for (int i = 0; i < 60000 && f.game.Scene != SceneResult; ++i) {
-        if (f.game.Scene == ScenePause) f.form.FormKeyDown(platform::VK_SPACE);
-        f.form.RunFrame(1);
+        if (f.game.Scene == ScenePause) f.window.FormKeyDown(platform::VK_SPACE);
+        f.window.RunFrame(1);
     }
     ASSERT_EQ(f.game.Scene, SceneResult);
     EXPECT_EQ(SeatsJson(f.game.match), recorded);

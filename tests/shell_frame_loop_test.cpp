@@ -40,10 +40,10 @@ TEST(FrameLoop, FrozenSceneIgnoresTimeKeysAndDisplaySwitches) {
     GameFixture f;
     f.game.Scene = SceneFrozen;
     const long double before = f.game.TickClock;
-    f.form.DXTimer1Timer(50);
-    f.form.FormKeyDown(13);
-    f.form.ToggleDisplayMode();
-    f.form.DXTimer1Timer(50);
+    f.window.OnFrameTimer(50);
+    f.window.FormKeyDown(13);
+    f.window.ToggleDisplayMode();
+    f.window.OnFrameTimer(50);
     EXPECT_EQ(f.game.TickClock, before);
     EXPECT_EQ(f.game.Scene, SceneFrozen);
     EXPECT_TRUE(f.display.FullScreen());
@@ -52,26 +52,29 @@ TEST(FrameLoop, FrozenSceneIgnoresTimeKeysAndDisplaySwitches) {
 TEST(FrameLoop, OnlyTheLastOfTwoMenuKeysInAFrameIsHandled) {
     GameFixture f;
     f.game.Scene = ScenePause;  // Space resumes, anything else is ignored
-    f.form.FormKeyDown(32);
-    f.form.FormKeyDown(65);
+    f.window.FormKeyDown(32);
+    f.window.FormKeyDown(65);
     f.Frames(1);
     EXPECT_EQ(f.game.Scene, ScenePause);
-    f.form.FormKeyDown(65);
-    f.form.FormKeyDown(32);
+    f.window.FormKeyDown(65);
+    f.window.FormKeyDown(32);
     f.Frames(1);
     EXPECT_EQ(f.game.Scene, SceneMatch);
 }
 
 TEST(FrameLoop, TitleGoesOnWithEnterOrSpaceOnly) {
     GameFixture f;
-    f.form.FormKeyDown('A');
+    f.window.FormKeyDown('A');
     f.Frames(1);
     EXPECT_EQ(f.game.Scene, SceneTitle);
-    f.form.FormKeyDown(32);
+    const uint32_t seed = f.game.random.RandSeed;
+    f.window.FormKeyDown(32);
     f.Frames(1);
     EXPECT_EQ(f.game.Scene, ScenePlayerSelect);
-    ASSERT_TRUE(f.game.ScreenState);
-    EXPECT_EQ((*f.game.ScreenState)[195], 100);
+    // Leaving the title spends exactly one number of the generator.
+    platform::RandomGenerator once{seed};
+    once.Random(2);
+    EXPECT_EQ(f.game.random.RandSeed, once.RandSeed);
 }
 
 TEST(DisplayMode, SwitchesOnlyInTheListedScenes) {
@@ -79,7 +82,7 @@ TEST(DisplayMode, SwitchesOnlyInTheListedScenes) {
     for (int scene = 0; scene < 20; ++scene) {
         f.game.Scene = static_cast<uint8_t>(scene);
         const bool before = f.display.FullScreen();
-        f.form.ToggleDisplayMode();
+        f.window.ToggleDisplayMode();
         const bool listed = std::set<int>{0, 1, 4, 5, 6, 12, 13, 15, 16, 18, 19}.count(scene) > 0;
         EXPECT_EQ(f.display.FullScreen() != before, listed) << "scene " << scene;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "match/key_items.h"
 #include "shell/key_bindings.h"
 #include "shell/scenes.h"
 
@@ -21,7 +22,7 @@ TEST(KeyBindings, DefaultsAndLayoutsInKeyItemOrder) {
     };
     for (const Case& c : cases) {
         SetDefaultKeys(keys, c.layout, 1);
-        const auto items = KeyItems(keys);
+        const auto items = match::KeyItems(keys);
         EXPECT_EQ((std::array<uint16_t, 8>{items[0], items[1], items[2], items[3], items[4],
                                            items[5], items[6], items[7]}),
                   (std::array<uint16_t, 8>{'Q', 'W', 'E', 'A', 'S', 'D', 'Z', 'X'}));
@@ -31,7 +32,7 @@ TEST(KeyBindings, DefaultsAndLayoutsInKeyItemOrder) {
     SetDefaultKeys(keys, 4, 1);  // no such layout
     EXPECT_EQ(keys, before);
     match::KeyBindingTable copy{};
-    SetKeyItems(copy, KeyItems(keys));
+    match::SetKeyItems(copy, match::KeyItems(keys));
     EXPECT_EQ(copy, keys);
 }
 
@@ -50,27 +51,27 @@ TEST(RouteKey, ReachesTheSeatsThatBindIt) {
     GameFixture f;
     f.game.Scene = SceneMatch;
     auto& seats = f.game.match.Seats;
-    f.form.FormKeyDown('A');  // seat 0's left
+    f.window.FormKeyDown('A');  // seat 0's left
     EXPECT_EQ(seats[0].PendingKey, 'A');
     EXPECT_EQ(seats[1].PendingKey, 0);
-    f.form.FormKeyDown(100);  // seat 1's left on the keypad
+    f.window.FormKeyDown(100);  // seat 1's left on the keypad
     EXPECT_EQ(seats[1].PendingKey, 100);
 
     seats[0].PendingKey = seats[1].PendingKey = 0;
-    f.form.FormKeyDown('K');  // bound by neither
+    f.window.FormKeyDown('K');  // bound by neither
     EXPECT_EQ(seats[0].PendingKey, 0);
     EXPECT_EQ(seats[1].PendingKey, 0);
 
     // Space reaches seat 0 even when the computer plays it, through the person at seat 1.
     seats[0].Computer = true;
-    f.form.FormKeyDown(32);
+    f.window.FormKeyDown(32);
     EXPECT_EQ(seats[0].PendingKey, 32);
     seats[0].PendingKey = 0;
     seats[1].Computer = true;
-    f.form.FormKeyDown(32);
+    f.window.FormKeyDown(32);
     EXPECT_EQ(seats[0].PendingKey, 0);
 
-    f.form.FormKeyDown(27);
+    f.window.FormKeyDown(27);
     EXPECT_EQ(f.game.Scene, SceneQuitQuestion);
 }
 
@@ -80,12 +81,12 @@ TEST(RouteKey, PlaybackKeysCycleTheSpeedAndSkip) {
     f.game.ReplayPlayback = true;
     std::vector<int> speeds;
     for (int i = 0; i < 3; ++i) {
-        f.form.FormKeyDown(16);
+        f.window.FormKeyDown(16);
         speeds.push_back(f.game.PlaybackSpeed);
     }
     EXPECT_EQ(speeds, (std::vector<int>{2, 1, 0}));
-    f.form.FormKeyDown('A');
+    f.window.FormKeyDown('A');
     EXPECT_EQ(f.game.match.Seats[0].PendingKey, 0);
-    f.form.FormKeyDown(32);
+    f.window.FormKeyDown(32);
     EXPECT_TRUE(f.game.PlaybackSkip);
 }

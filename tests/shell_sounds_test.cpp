@@ -39,7 +39,7 @@ TEST(GameSounds, OneMatchFromStartUpToGameSet) {
     ASSERT_EQ(f.game.Scene, SceneMatch);
     EXPECT_GT(start, intro);
 
-    f.form.FormKeyDown('X');  // seat 0's hard drop
+    f.window.FormKeyDown('X');  // seat 0's hard drop
     f.Frames(1);
     const int drop = FirstAt(log, "play", "fall1");
     EXPECT_GT(drop, start);
@@ -57,9 +57,9 @@ TEST(GameSounds, SwitchingSoundEffectsOffStopsTheMenuMusicAtOnce) {
     ASSERT_GE(FirstAt(f.sound.Log, "play", "mainmenu"), 0);
     OpenOptions(f.game);
     f.sound.Log.clear();
-    f.form.FormKeyDown(platform::VK_DOWN);  // "効果音 ON"
+    f.window.FormKeyDown(platform::VK_DOWN);  // "効果音 ON"
     f.Frames(1);
-    f.form.FormKeyDown(platform::VK_RETURN);
+    f.window.FormKeyDown(platform::VK_RETURN);
     f.Frames(1);
     EXPECT_FALSE(f.game.OptionFlags() & match::OptionSound);
     EXPECT_GE(FirstAt(f.sound.Log, "stop", "mainmenu"), 0);

@@ -28,7 +28,7 @@ struct RecordingHost : view::EffectHost {
 
 struct Effects : ::testing::Test, viewtest::ViewFixture {
     RecordingHost host;
-    view::TEffect1 effect{screen, match, host};
+    view::TTileEffect effect{screen, match, host};
     Effects() { host.match = &match; }
 
     // Steps the effect scene until it hands over to `scene`; returns the frames it took.
@@ -54,7 +54,7 @@ TEST_F(Effects, TilesEndOnFrame73WhereverTheyAre) {
     platform::Surface under(640, 480), over(640, 480);
     under.Fill(0x0101);
     over.Fill(0x0202);
-    effect.StartTiles(under, over, 1, 0, -0.2, view::TEffect1::Done::Nothing);
+    effect.StartTiles(under, over, 1, 0, -0.2, view::TTileEffect::Done::Nothing);
     EXPECT_EQ(effect.tiles.size(), 316u);
     EXPECT_EQ(effect.tiles[315].y, 0);  // the 22nd column, one past the right edge
     EXPECT_EQ(effect.tiles[315].targetX, 640);

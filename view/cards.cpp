@@ -30,18 +30,18 @@ void CardTextCentred(Screen& screen, platform::Surface& surface, int x, int y,
 
 }  // namespace
 
-void TEffect1::LoadMatchBackgrounds(int screenPicture) {
+void TTileEffect::LoadMatchBackgrounds(int screenPicture) {
     LoadBackground(screen, screenPicture, screen.screenBackground, match.OptionFlags);
     LoadBackground(screen, BackgroundWell, screen.wellBackground, match.OptionFlags);
 }
 
-void TEffect1::PlayMatchIntro() {
+void TTileEffect::PlayMatchIntro() {
     owner.StartMatch();
     PrepareMatchScreen();
     ShowVsCard();
 }
 
-void TEffect1::PrepareMatchScreen() {
+void TTileEffect::PrepareMatchScreen() {
     if (!screen.display.CanDraw()) return;
     platform::Surface shown = screen.Back();
     // The intro always builds on the first picture; the arrangement's own is loaded at play.
@@ -52,7 +52,7 @@ void TEffect1::PrepareMatchScreen() {
     screen.screenBackground.Draw(0, 0, screen.Back(), false);
 }
 
-void TEffect1::ShowVsCard() {
+void TTileEffect::ShowVsCard() {
     platform::Surface& card = screen.wellBackground;  // scratch until the match begins
     PaintColourBand(card);
     const int y = 240 - Round(CardFontSize / 2.0);
@@ -63,7 +63,7 @@ void TEffect1::ShowVsCard() {
     owner.PlaySound("MenuScroll1");
 }
 
-void TEffect1::BreakVsCard() {
+void TTileEffect::BreakVsCard() {
     if (screen.display.CanDraw()) {
         LoadMatchBackgrounds(BackgroundMatch1);
         platform::Surface card = screen.Back();
@@ -76,7 +76,7 @@ void TEffect1::BreakVsCard() {
     owner.PlaySound("MenuScroll2");
 }
 
-void TEffect1::BeginPlay() {
+void TTileEffect::BeginPlay() {
     owner.SetScene(SceneMatch);
     owner.PlaySound("gamestart");
     LoadMatchBackgrounds(MatchBackground(match.OptionFlags));
@@ -93,7 +93,7 @@ void TEffect1::BeginPlay() {
     matchStartMs = owner.NowMilliseconds();
 }
 
-void TEffect1::ShowResult() {
+void TTileEffect::ShowResult() {
     owner.PlaySound("MenuScroll1");
     screen.screenBackground.Draw(0, 0, screen.Back(), false);
     screen.wellBackground.Draw(0, 0, screen.Back(), false);
@@ -113,7 +113,7 @@ std::string WinnerCardLine(const match::Match& match) {
            match.Seats[winner].Name;
 }
 
-void TEffect1::ShowStatistics() {
+void TTileEffect::ShowStatistics() {
     const std::vector<std::string> texts =
         BuildStatistics(match, (owner.NowMilliseconds() - matchStartMs) / 1000.0);
     lines.clear();
@@ -127,7 +127,7 @@ void TEffect1::ShowStatistics() {
     onDone = Done::FinishResult;
 }
 
-void TEffect1::FinishResult() {
+void TTileEffect::FinishResult() {
     if (!announcement.empty()) {
         platform::Canvas canvas = screen.Canvas();
         canvas.font = {"ＭＳ Ｐ明朝", 20, 0xFFFFFF};

@@ -14,8 +14,8 @@ constexpr int TileSize = 32;
 
 }  // namespace
 
-void TEffect1::StartTiles(platform::Surface& underSurface, platform::Surface& overSurface,
-                          uint8_t dir, double offset, double factor, Done done) {
+void TTileEffect::StartTiles(platform::Surface& underSurface, platform::Surface& overSurface,
+                             uint8_t dir, double offset, double factor, Done done) {
     owner.SetScene(SceneEffect);
     under = &underSurface;
     over = &overSurface;
@@ -41,7 +41,7 @@ void TEffect1::StartTiles(platform::Surface& underSurface, platform::Surface& ov
     }
 }
 
-void TEffect1::StepEffect() {
+void TTileEffect::StepEffect() {
     if (!screen.display.CanDraw()) return;
     if (frame > lastFrame)
         RevealLines();
@@ -50,7 +50,7 @@ void TEffect1::StepEffect() {
     screen.display.Flip();
 }
 
-void TEffect1::StepTiles() {
+void TTileEffect::StepTiles() {
     ++frame;
     platform::Surface& back = screen.Back();
     for (int k = 0; k < static_cast<int>(tiles.size()); ++k) {
@@ -85,7 +85,7 @@ void TEffect1::StepTiles() {
     }
 }
 
-void TEffect1::RevealLines() {
+void TTileEffect::RevealLines() {
     if (revealCountdown == 0) return;
     if (revealCountdown-- != 1) return;
     owner.PlaySound("LScore");
@@ -105,7 +105,7 @@ void TEffect1::RevealLines() {
     }
 }
 
-void TEffect1::RunDone(Done what) {
+void TTileEffect::RunDone(Done what) {
     switch (what) {
         case Done::BreakVsCard:
             BreakVsCard();

@@ -17,8 +17,7 @@ public:
     virtual ~EffectHost() = default;
     virtual void PlaySound(std::string_view name) = 0;
     virtual void SetScene(uint8_t scene) = 0;
-    // Frees the screen state of the menus and runs the rules' match set-up (which lays out the
-    // seats).
+    // Runs the rules' match set-up, which lays out the seats.
     virtual void StartMatch() = 0;
     // Milliseconds on the clock the titles measure the match's length with.
     virtual double NowMilliseconds() = 0;
@@ -26,7 +25,7 @@ public:
 
 // The full-screen transitions around a match: the VS card, its break-up into the match screen,
 // the result card, the statistics pairs and the announcement. One object for the whole run.
-class TEffect1 {
+class TTileEffect {
 public:
     enum class Done : uint8_t { Nothing, BreakVsCard, BeginPlay, ShowStatistics, FinishResult };
 
@@ -39,7 +38,7 @@ public:
         std::string text;
     };
 
-    TEffect1(Screen& screen, match::Match& match, EffectHost& host)
+    TTileEffect(Screen& screen, match::Match& match, EffectHost& host)
         : screen(screen), match(match), owner(host) {}
 
     Screen& screen;

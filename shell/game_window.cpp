@@ -1,11 +1,10 @@
-#include "shell/form.h"
+#include "shell/game_window.h"
 
 #include "match/flow.h"
 #include "match/motion.h"
 #include "match/penalties.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
-#include "records/replay.h"
 #include "records/roster.h"
 #include "shell/computer_menu.h"
 #include "shell/credits.h"
@@ -23,6 +22,7 @@
 #include "shell/ranking_screen.h"
 #include "shell/records_screen.h"
 #include "shell/replay_dialog.h"
+#include "shell/replay_playback.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
 #include "shell/sound_table.h"
@@ -40,7 +40,7 @@ constexpr int32_t SkipTicksPerFrame = 36000;
 
 }  // namespace
 
-void TForm1::FormCreate() {
+void GameWindow::FormCreate() {
     if (g.TextInput) g.TextInput(false);
     const platform::TimeOfDay now = platform::LocalTimeOfDay();
     g.random.SeedFromTimeOfDay(now.hour, now.minute, now.second, now.millisecond);
@@ -51,7 +51,7 @@ void TForm1::FormCreate() {
     g.computer = std::make_unique<ai::TDuvor>();
     g.match.Computer = g.computer.get();
     g.effectHost = std::make_unique<ShellEffectHost>(g);
-    g.Effect1 = std::make_unique<view::TEffect1>(g.screen, g.match, *g.effectHost);
+    g.TileEffect = std::make_unique<view::TTileEffect>(g.screen, g.match, *g.effectHost);
     g.networkSeam = std::make_unique<ShellNetworkSeam>(g);
     g.network = std::make_unique<net::NetworkGame>(g.session, *g.networkSeam);
     g.Roster = records::LoadRoster(g.DataFolder);
@@ -63,23 +63,22 @@ void TForm1::FormCreate() {
     g.events->PlaySound("opening");
     for (int seat = 0; seat <= g.match.LastSeat; ++seat) {
         match::CreateSeatPenalties(g.match, seat);
-        g.match.Seats[seat].AI = nullptr;
         g.match.LastScores[seat].Reset();
     }
 }
 
-void TForm1::FormDestroy() {
+void GameWindow::FormDestroy() {
     if (g.network) g.network->CloseSession();
 }
 
 // The display was (re)initialised: the two backgrounds are made anew, their content left to
 // whoever loads a picture into them.
-void TForm1::DXDraw1Initialize() {
+void GameWindow::OnDisplayInitialized() {
     g.screen.screenBackground.SetSize(640, 480);
     g.screen.wellBackground.SetSize(640, 480);
 }
 
-void TForm1::DXTimer1Timer(int lagCount) {
+void GameWindow::OnFrameTimer(int lagCount) {
     if (g.Scene == SceneFrozen) return;
     if (!g.screen.display.CanDraw()) return;
     const int32_t ticks = GrantTicks(g.TickClock, lagCount);
@@ -89,13 +88,13 @@ void TForm1::DXTimer1Timer(int lagCount) {
 
 // The timer may sleep until the firing whose lag brings the credit under one tick; the firing
 // after it is granted the tick. A frozen game has nothing to wait for.
-int TForm1::TimerIdleMilliseconds() const {
+int GameWindow::TimerIdleMilliseconds() const {
     if (g.Scene == SceneFrozen) return 100;
     if (g.TickClock < TickLength) return 1;
     return static_cast<int>(g.TickClock - TickLength) + 1;
 }
 
-void TForm1::RunFrame(int32_t ticks) {
+void GameWindow::RunFrame(int32_t ticks) {
     g.network->ServiceSession();  // session events arrive between frames, never during one
     if (g.Scene == SceneFrozen || !g.screen.display.CanDraw()) return;
     g.TicksThisFrame = ticks;
@@ -111,16 +110,16 @@ void TForm1::RunFrame(int32_t ticks) {
 }
 
 void MatchTick(Game& g) {
-    if (g.ReplayPlayback) records::ReplayTick(g);
+    if (g.ReplayPlayback) PlaybackTick(g);
     match::UpdateSeats(g.match);
 }
 
-void TForm1::RunTicks(int32_t n) {
+void GameWindow::RunTicks(int32_t n) {
     for (int32_t i = 0; i < n; ++i) MatchTick(g);
     g.RuleTicks += n;
 }
 
-void TForm1::RunPlaybackTicks(int32_t n) {
+void GameWindow::RunPlaybackTicks(int32_t n) {
     if (g.PlaybackSpeed == 1) n += 2;
     if (g.PlaybackSpeed == 2) n += 30;
     RunTicks(n);
@@ -132,7 +131,7 @@ void TForm1::RunPlaybackTicks(int32_t n) {
     for (int seat = 0; seat <= g.match.LastSeat; ++seat)
         computerSeated = computerSeated || g.match.Seats[seat].Computer;
     for (int32_t i = 0; g.PlaybackSkip && g.Scene == SceneMatch; ++i) {
-        if (!computerSeated && records::ReplayInputExhausted(g)) break;
+        if (!computerSeated && ReplayInputExhausted(g)) break;
         if (i == SkipTicksPerFrame) return;
         std::array<int32_t, 2> lives{};
         for (int seat = 0; seat <= g.match.LastSeat; ++seat)
@@ -148,7 +147,7 @@ void TForm1::RunPlaybackTicks(int32_t n) {
     g.PlaybackSkip = false;
 }
 
-void TForm1::RunSceneFrame() {
+void GameWindow::RunSceneFrame() {
     switch (g.Scene) {
         case SceneOptions:
             if (g.ReplayDialog)
@@ -185,10 +184,10 @@ void TForm1::RunSceneFrame() {
             view::DrawMatchScene(g.screen, g.match, g.Scene);
             break;
         case SceneEffect:
-            g.Effect1->StepEffect();
+            g.TileEffect->StepEffect();
             break;
         case SceneMenuWipe:
-            WipeStep(g);
+            RevealMenuTiles(g);
             break;
         case SceneConnecting:
             g.network->ConnectingFrame();
@@ -202,19 +201,19 @@ void TForm1::RunSceneFrame() {
     }
 }
 
-void TForm1::DispatchMenuKey() {
+void GameWindow::DispatchMenuKey() {
     if (g.PendingMenuKey == 0) return;
     const uint16_t key = g.PendingMenuKey;
     g.PendingMenuKey = 0;
     if ((key == platform::VK_RETURN || key == platform::VK_SPACE) && g.Scene == SceneTitle) {
-        PrepareScreenState(g);
+        SpendWipeDraw(g);
         OpenPlayerSelection(g);
         return;
     }
     HandleSceneKey(key);
 }
 
-void TForm1::HandleSceneKey(uint16_t key) {
+void GameWindow::HandleSceneKey(uint16_t key) {
     switch (g.Scene) {
         case SceneMainMenu:
             MainMenuKey(g, key);
@@ -274,7 +273,7 @@ void TForm1::HandleSceneKey(uint16_t key) {
     }
 }
 
-void TForm1::FormKeyDown(uint16_t key) {
+void GameWindow::FormKeyDown(uint16_t key) {
     // The shown name box has the focus: its keys never reach the menu queue.
     if (g.NameBox.Visible) {
         NameBoxKey(g, key);
@@ -288,18 +287,18 @@ void TForm1::FormKeyDown(uint16_t key) {
     RouteKey(key);
 }
 
-void TForm1::TextTyped(const std::string& utf8) {
+void GameWindow::TextTyped(const std::string& utf8) {
     if (g.network->Pages())
         g.network->PagesText(utf8);
     else
         NameBoxText(g, utf8);
 }
 
-void TForm1::ModifierKeys(bool shift, bool alt) {
+void GameWindow::ModifierKeys(bool shift, bool alt) {
     g.network->ModifierKeys(shift, alt);
 }
 
-void TForm1::RouteKey(uint16_t key) {
+void GameWindow::RouteKey(uint16_t key) {
     if (g.Scene != SceneMatch) {
         g.PendingMenuKey = key;  // replaces a key not yet dispatched
         return;
@@ -326,7 +325,7 @@ void TForm1::RouteKey(uint16_t key) {
     }
 }
 
-void TForm1::ToggleDisplayMode() {
+void GameWindow::ToggleDisplayMode() {
     if (!DisplayModeToggleAllowed(g.Scene)) return;
     platform::Display& display = g.screen.display;
     display.Finalize();

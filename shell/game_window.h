@@ -10,15 +10,15 @@ namespace shell {
 void MatchTick(Game& g);
 
 // The window-level handlers: platform events come in here and are routed into the game.
-class TForm1 : public platform::WindowEvents {
+class GameWindow : public platform::WindowEvents {
 public:
-    explicit TForm1(Game& game) : g(game) {}
+    explicit GameWindow(Game& game) : g(game) {}
 
     void FormCreate();
     // At exit: the other side of a network session hears our goodbye.
     void FormDestroy();
-    void DXDraw1Initialize();
-    void DXTimer1Timer(int lagCount) override;
+    void OnDisplayInitialized();
+    void OnFrameTimer(int lagCount) override;
     void FormKeyDown(uint16_t key) override;
     void ToggleDisplayMode() override;
     int TimerIdleMilliseconds() const override;
