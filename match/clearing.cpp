@@ -120,9 +120,12 @@ bool TestRows(Match& match, int seat) {
         p.ThreeLineClears += 1;
     }
     match.DrawInfo.seat[seat].lineCounters = 1;
-    // The pause before the next piece, in ms: longer for the bigger clears.
-    p.VanishTimer = rows == 4 ? 150.0L : rows == 3 ? 400.0L / 3 : 250.0L / 3;
+    p.VanishTimer = VanishPause(rows);
     return true;
+}
+
+long double VanishPause(int rows) {
+    return rows == 4 ? 150.0L : rows == 3 ? 400.0L / 3 : 250.0L / 3;
 }
 
 // Everything that follows a lock that filled rows, in the order replays depend on. The steps that

@@ -5,6 +5,8 @@
 namespace match {
 
 bool TestRows(Match& match, int seat);
+// The pause before the next piece after a clear of rows, in ms: longer for the bigger clears.
+long double VanishPause(int rows);
 void ProcessClear(Match& match, int seat);
 
 // The steps of ProcessClear, in its order. KillOpponent, PassArmed (at the marked rows) and

@@ -163,6 +163,12 @@ struct Match {
     Opponent* Other = &localOpponent_;
     ComputerOpponent* Computer = &noComputer_;
 
+    // Both seats on this machine again, after a network match.
+    void UseLocalSeats() {
+        Report = &silentReport_;
+        Other = &localOpponent_;
+    }
+
 private:
     MatchEvents silent_;
     SeatReport silentReport_;
