@@ -76,6 +76,7 @@ void NetworkGame::FinishStart() {
     NetPlay->LocalPlayer = &match.Seats[NetPlay->LocalSeat];
     NetPlay->KeyboardBindings = match.KeyBindings;
     MoveKeysToLocalSeat(match.KeyBindings);
+    StartNetworkMatch();
     OpenNetworkMenu();
     shell_.SetPrompt("Provider:" + session_->ConnectionType() +
                      " Session: " + session_->SessionName());
@@ -109,7 +110,32 @@ void NetworkGame::AbandonStart(const std::string& why) {
     shell_.OpenPlayerSelection(why);
 }
 
+// From here seat 0 runs on this machine's rules and seat 1 follows the session.
+void NetworkGame::StartNetworkMatch() {
+    NetworkMatch::Host host;
+    host.send = [this](std::span<const uint8_t> bytes) { session_->SendMessage(0, bytes); };
+    host.bothReady = [this] { shell_.PlayOpening(); };
+    match_ = std::make_unique<NetworkMatch>(shell_.Match(), std::move(host));
+    shell_.Match().Report = match_.get();
+    shell_.Match().Other = match_.get();
+}
+
+// The match start for both seats, then the word to the peer; the match begins when both have
+// said it.
+void NetworkGame::ReadyForMatch() {
+    if (match_->LocalIsReady()) return;
+    shell_.StartMatch();
+    match_->LocalReady();
+}
+
+void NetworkGame::LeaveMatch() {
+    CloseSession();
+    EndNetworkPlay();
+}
+
 void NetworkGame::EndNetworkPlay() {
+    shell_.Match().UseLocalSeats();
+    match_.reset();
     // The keyboard's own keys come back, so a local match after network play has keys on both
     // seats again.
     if (NetPlay) shell_.Match().KeyBindings = NetPlay->KeyboardBindings;
@@ -128,10 +154,10 @@ void NetworkGame::CloseSession() {
     if (session_) session_->CloseSession();
 }
 
-// The match messages are read by the network match, which is not played yet: until then a
-// message changes nothing.
 void NetworkGame::OnSessionMessage(const platform::SessionPlayer& /*from*/,
-                                   std::span<const uint8_t> /*bytes*/) {}
+                                   std::span<const uint8_t> bytes) {
+    if (match_) match_->Receive(bytes);
+}
 
 void NetworkGame::OnPlayerJoined(const platform::SessionPlayer& player) {
     shell_.SetPrompt("  " + player.Name + " さんがコネクトしました");
@@ -139,9 +165,20 @@ void NetworkGame::OnPlayerJoined(const platform::SessionPlayer& player) {
     if (NetPlay) NetPlay->FillPlayerIds(session_->Players());
 }
 
+// In the network menu the list simply shows one name less. During a match, and while its
+// opening card, the pause picture or the quit question stands, nobody would ever answer again.
 void NetworkGame::OnPlayerLeft(const platform::SessionPlayer& /*player*/) {
-    // In the network menu the list simply shows one name less.
-    if (shell_.Scene() == SceneMatch) ShowLostConnection();
+    switch (shell_.Scene()) {
+        case SceneMatch:
+        case ScenePause:
+        case SceneQuitQuestion:
+        case SceneEffect:
+            if (match_) match_->Stop();
+            ShowLostConnection();
+            break;
+        default:
+            break;
+    }
 }
 
 void NetworkGame::OnJoinerRefused(const std::string& why) {

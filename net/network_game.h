@@ -5,6 +5,7 @@
 #include <string>
 
 #include "net/connection_pages.h"
+#include "net/network_match.h"
 #include "net/network_shell.h"
 #include "net/tnetplay.h"
 #include "platform/session.h"
@@ -51,6 +52,10 @@ public:
     int SeatOfPlayer(uint32_t playerId);
     // At exit: goodbye to the other side.
     void CloseSession();
+    // The player left a network match through the quit question: the session closes with it.
+    void LeaveMatch();
+    // The match between the machines, while network play goes on.
+    NetworkMatch* Match() { return match_.get(); }
     // Why the last opening failed, or empty.
     const std::string& OpeningFailure() const { return openingFailure_; }
     const platform::Session* Session() const { return session_; }
@@ -71,10 +76,13 @@ private:
     void EndNetworkPlay();
     void OpenNetworkMenu();
     void ShowLostConnection();
+    void StartNetworkMatch();
+    void ReadyForMatch();
 
     platform::Session* session_;
     NetworkShell& shell_;
     std::unique_ptr<ConnectionPages> pages_;
+    std::unique_ptr<NetworkMatch> match_;
     bool opening_ = false;
     std::string openingFailure_;
     std::optional<platform::SessionRequest> lastTyped_;  // the pages' last request, offered again

@@ -47,9 +47,8 @@ void NetworkGame::NetworkMenuKeys(uint16_t key) {
     }
     switch (shell_.MenuKey(key)) {
         case ItemReady:
-            // Both players ready starts the network match, which is not played yet: with or
-            // without a partner the menu takes keys again.
             shell_.AcceptMenuInput();
+            if (session_->Players().size() >= 2) ReadyForMatch();
             break;
         case ItemLeave:
             session_->CloseSession();

@@ -12,6 +12,9 @@ namespace net {
 // full table; these numbers are the same ones.
 enum SceneCode : uint8_t {
     SceneMatch = 5,
+    ScenePause = 12,
+    SceneQuitQuestion = 13,
+    SceneEffect = 17,
     SceneConnecting = 14,
     SceneDisconnected = 18,
     SceneNetworkMenu = 19,
@@ -40,6 +43,11 @@ public:
     virtual int MenuKey(uint16_t key) = 0;
     // A chosen item that does nothing: the cursor moves again.
     virtual void AcceptMenuInput() = 0;
+
+    // The match start for both seats, without the opening presentation.
+    virtual void StartMatch() = 0;
+    // The match scene and its opening presentation, after a match start.
+    virtual void PlayOpening() = 0;
 
     // Typed text reaches the game while on.
     virtual void TextInput(bool on) = 0;

@@ -31,6 +31,15 @@ int ShellNetworkSeam::MenuKey(uint16_t key) {
     return g.MenuScreen.JustConfirmed == 0 ? g.MenuScreen.Cursor[0] : -1;
 }
 
+void ShellNetworkSeam::StartMatch() {
+    g.effectHost->StartMatch();
+}
+
+void ShellNetworkSeam::PlayOpening() {
+    g.Scene = SceneMatch;
+    g.TileEffect->PlayOpening();
+}
+
 void ShellNetworkSeam::OpenPlayerSelection(const std::string& prompt) {
     shell::OpenPlayerSelection(g);
     g.MenuScreen.Prompt = prompt;

@@ -24,6 +24,9 @@ public:
     int MenuKey(uint16_t key) override;
     void AcceptMenuInput() override { g.MenuScreen.Confirmed[0] = false; }
 
+    void StartMatch() override;
+    void PlayOpening() override;
+
     void TextInput(bool on) override {
         if (g.TextInput) g.TextInput(on);
     }
