@@ -174,7 +174,9 @@ void NetworkMatch::LostMatch(const match::Match& /*m*/, int seat) {
 // ---- The opponent: effects aimed at the mirror go to the peer ----------------------------------
 
 void NetworkMatch::TakeHeldAction(match::Match& /*m*/, int seat) {
-    if (seat == LocalSeat && HeldAction.slot != 0) ApplyAction(HeldAction);
+    if (seat != LocalSeat || HeldAction.slot == 0) return;
+    const ActionBlock held = HeldAction;  // applying clears HeldAction
+    ApplyAction(held);
 }
 
 void NetworkMatch::BeginClear(match::Match& /*m*/, int seat, int rows, bool extraLife) {
