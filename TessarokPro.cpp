@@ -7,26 +7,18 @@
 
 #include "platform/enet_session.h"
 #include "platform/files.h"
+#include "platform/game_folders.h"
 #include "platform/headless.h"
 #include "platform/images.h"
 #include "platform/sdl_platform.h"
 #include "platform/text.h"
 #include "shell/command_line.h"
+#include "shell/credits.h"
 #include "shell/game_window.h"
 #include "shell/headless_match.h"
 #include "shell/headless_script.h"
 
 namespace {
-
-constexpr const char* Usage =
-    "usage: tessarok [--window] [--data DIR]\n"
-    "       tessarok --headless --script FILE [--data DIR]\n"
-    "       tessarok --headless --match P0 P1 [--seed S] [--lives N] [--options HEX]"
-    " [--max-ticks T] [--record FILE] [--data DIR]\n"
-    "       tessarok --headless --replay FILE [--options HEX] [--max-ticks T] [--data DIR]\n"
-    "       tessarok --replay FILE [--window] [--data DIR]\n"
-    "  and with any of them: --host SESSION --name NAME [--port P]\n"
-    "                        --join HOST[:PORT] --name NAME\n";
 
 // A joiner started by a lobby keeps trying this long, so the host may start a little later.
 constexpr double LobbyJoinPatienceMs = 10000;
@@ -54,9 +46,9 @@ std::optional<platform::SessionRequest> LobbyRequest(const shell::CommandLine& c
 struct GameInstance {
     GameInstance(platform::Display& display, platform::SoundDevice& sound,
                  const platform::ImageList& images, platform::TextRenderer& text,
-                 const std::string& programFolder, const std::string& dataFolder,
+                 const std::string& assetFolder, const std::string& dataFolder,
                  const shell::CommandLine& cl)
-        : screen(display, images, text, programFolder),
+        : screen(display, images, text, assetFolder),
           session(platform::MakeEnetSession()),
           game(screen, sound, dataFolder),
           window(game) {
@@ -74,11 +66,11 @@ struct GameInstance {
 };
 
 int RunHeadless(const shell::CommandLine& cl, const platform::ImageList& images,
-                platform::TextRenderer& text, const std::string& programFolder,
+                platform::TextRenderer& text, const std::string& assetFolder,
                 const std::string& dataFolder) {
     platform::HeadlessDisplay display;
     platform::HeadlessSound sound;
-    GameInstance instance(display, sound, images, text, programFolder, dataFolder, cl);
+    GameInstance instance(display, sound, images, text, assetFolder, dataFolder, cl);
     if (!cl.script.empty()) {
         std::ifstream script(cl.script);
         if (!script) {
@@ -98,7 +90,7 @@ int RunHeadless(const shell::CommandLine& cl, const platform::ImageList& images,
 }
 
 int RunWindowed(const shell::CommandLine& cl, const platform::ImageList& images,
-                platform::TextRenderer& text, const std::string& programFolder,
+                platform::TextRenderer& text, const std::string& assetFolder,
                 const std::string& dataFolder) {
     platform::SdlPlatform sdl;
     try {
@@ -107,7 +99,7 @@ int RunWindowed(const shell::CommandLine& cl, const platform::ImageList& images,
         ReportFatal(e.what(), false);
         return 1;
     }
-    GameInstance instance(*sdl.display, *sdl.sound, images, text, programFolder, dataFolder, cl);
+    GameInstance instance(*sdl.display, *sdl.sound, images, text, assetFolder, dataFolder, cl);
     if (!cl.replay.empty()) {
         const std::string refusal = shell::PlayReplayFile(instance.game, cl.replay);
         if (!refusal.empty()) {
@@ -130,32 +122,40 @@ int main(int argc, char** argv) {
     std::string error;
     const auto cl = shell::ParseCommandLine({argv + 1, argv + argc}, error);
     if (!cl) {
-        std::cerr << "tessarok: " << error << "\n" << Usage;
+        std::cerr << "tessarok: " << error << "\n" << shell::UsageText();
         return 2;
     }
     if (const std::string problem = shell::LobbyProblem(*cl); !problem.empty()) {
         std::cerr << "tessarok: " << problem << "\n";
         return 2;
     }
-    const std::string programFolder = platform::ProgramFolder();
-    const std::string dataFolder = cl->dataFolder.empty() ? programFolder : cl->dataFolder;
-    if (!platform::FolderExists(dataFolder) && !platform::CreateFolder(dataFolder)) {
-        ReportFatal("cannot create the data folder " + dataFolder, cl->headless);
-        return 1;
+    if (cl->help) {
+        std::cout << shell::HelpText();
+        return 0;
     }
+    if (cl->version) {
+        std::cout << shell::CreditLines[0] << "\n";
+        return 0;
+    }
+    const platform::GameFolders folders = platform::ChooseGameFolders(
+        platform::GatherFolderFacts(platform::ProgramFolder(), cl->dataFolder));
     platform::ImageList images;
-    images.Load(programFolder);
+    images.Load(folders.assets);
     // The game cannot draw a single block without its pattern image: say which picture is
     // missing rather than run blind.
     for (const char* name : {"Blocks", "text1"}) {
         if (images.FindImage(name).PatternCount() == 0) {
-            ReportFatal(std::string(platform::ImageNotFound(name).what()) + " (" + programFolder +
+            ReportFatal(std::string(platform::ImageNotFound(name).what()) + " (" + folders.assets +
                             "Images/)",
                         cl->headless);
             return 1;
         }
     }
+    if (!platform::FolderExists(folders.data) && !platform::CreateFolder(folders.data)) {
+        ReportFatal("cannot create the data folder " + folders.data, cl->headless);
+        return 1;
+    }
     platform::TextRenderer text;
-    if (cl->headless) return RunHeadless(*cl, images, text, programFolder, dataFolder);
-    return RunWindowed(*cl, images, text, programFolder, dataFolder);
+    if (cl->headless) return RunHeadless(*cl, images, text, folders.assets, folders.data);
+    return RunWindowed(*cl, images, text, folders.assets, folders.data);
 }

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/pad_button.h"
+
 namespace platform {
 
 // What the window delivers to the game, all on the main thread and never overlapping.
@@ -19,6 +21,12 @@ public:
     // Whether Shift and Alt are held, told before every FormKeyDown: the connection pages go
     // back a field on Shift+Tab and take Alt and a letter as a caption's shortcut.
     virtual void ModifierKeys(bool /*shift*/, bool /*alt*/) {}
+    // A gamepad's button or direction went down; a held direction repeats like a held key. The
+    // first pad plugged in plays seat 0, the second seat 1.
+    virtual void PadPressed(int /*seat*/, PadButton /*button*/) {}
+    // A pad was plugged in for the seat (with the name the pad gives itself), or pulled out.
+    virtual void PadAttached(int /*seat*/, const std::string& /*name*/) {}
+    virtual void PadDetached(int /*seat*/) {}
     // How long the message loop may sleep before the next OnFrameTimer is worth firing. Waking
     // every millisecond costs a few per cent of a core on its own; the frame loop, which knows
     // when its next tick falls due, can let an idle game sleep until then. Key presses wake the

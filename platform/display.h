@@ -20,6 +20,9 @@ public:
     virtual void SetFullScreen(bool on) = 0;
 
     Surface& Back() { return back_; }
+    // The picture of the last Flip, as the player saw it; the back surface may have moved on
+    // since (a menu key clears it to its background after the frame was shown).
+    virtual const Surface& ShownFrame() const { return back_; }
     // Raised after every Initialize (the game creates its background surfaces there).
     std::function<void()> OnInitialize;
 

@@ -7,6 +7,11 @@
 
 namespace platform {
 
+void HeadlessDisplay::Flip() {
+    ++Flips;
+    if (KeepShownFrame && shown_.Version() != back_.Version()) shown_ = back_;
+}
+
 void HeadlessDisplay::Initialize() {
     initialized_ = true;
     if (OnInitialize) OnInitialize();

@@ -7,20 +7,25 @@
 
 namespace platform {
 
-// No window: the back surface is real memory and Flip only counts.
+// No window: the back surface is real memory and Flip only counts, or, where a script takes
+// screenshots, also keeps the frame shown.
 class HeadlessDisplay : public Display {
 public:
     bool CanDraw() const override { return initialized_; }
-    void Flip() override { ++Flips; }
+    void Flip() override;
     void Initialize() override;
     void Finalize() override { initialized_ = false; }
     bool FullScreen() const override { return fullScreen_; }
     void SetFullScreen(bool on) override { fullScreen_ = on; }
+    const Surface& ShownFrame() const override { return KeepShownFrame ? shown_ : back_; }
     int Flips = 0;
+    // Copying every flipped frame costs a frame's worth of memory traffic: only scripts ask.
+    bool KeepShownFrame = false;
 
 private:
     bool initialized_ = false;
     bool fullScreen_ = true;
+    Surface shown_;
 };
 
 // No device: what the game played and stopped is written to a log, in order.

@@ -42,15 +42,15 @@ int ImageItem::PatternCount() const {
 ImageNotFound::ImageNotFound(std::string_view name)
     : std::runtime_error("画像 '" + std::string(name) + "' が見つかりません") {}
 
-bool ImageList::Load(const std::string& programFolder) {
+bool ImageList::Load(const std::string& assetFolder) {
     items_.clear();
     ImageItem blocks{"Blocks", Surface(), 16, 16};
     blocks.Picture.TransparentColor = ColorMatch(0xFF0000);
     ImageItem logo{"text1", Surface(), 0, 0};
     logo.Picture.TransparentColor = ColorMatch(0x000000);
 
-    bool all = LoadItem(blocks, ResolvePath(programFolder, "Images/Blocks.bmp"), false);
-    all = LoadItem(logo, ResolvePath(programFolder, "Images/text1.bmp"), true) && all;
+    bool all = LoadItem(blocks, ResolvePath(assetFolder, "Images/Blocks.bmp"), false);
+    all = LoadItem(logo, ResolvePath(assetFolder, "Images/text1.bmp"), true) && all;
     items_.push_back(std::move(blocks));
     items_.push_back(std::move(logo));
     return all;

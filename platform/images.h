@@ -23,12 +23,12 @@ public:
 };
 
 // The image list: "Blocks" (16×16 patterns, transparent pure blue) and "text1" (the 480×80 logo,
-// transparent black), read from "Images/" in the program's folder.
+// transparent black), read from "Images/" in the asset folder.
 class ImageList {
 public:
     // Loads both items; returns false if a picture is missing or unreadable. Such an item is
     // still listed, with an empty picture that draws nothing.
-    bool Load(const std::string& programFolder);
+    bool Load(const std::string& assetFolder);
     // Case-insensitive: "blocks" finds "Blocks". Throws ImageNotFound.
     const ImageItem& FindImage(std::string_view name) const;
     void Add(ImageItem item) { items_.push_back(std::move(item)); }

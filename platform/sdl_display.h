@@ -21,12 +21,14 @@ public:
 
     bool CanDraw() const override { return initialized_; }
     void Flip() override;
+    const Surface& ShownFrame() const override { return presented_; }
     void Initialize() override;
     void Finalize() override { initialized_ = false; }
     bool FullScreen() const override { return fullScreen_; }
     void SetFullScreen(bool on) override { fullScreen_ = on; }
     // The window system lost the window's pixels (exposed, resized): show the picture again.
     void Invalidate();
+    bool HasShownAFrame() const { return presentedVersion_ != 0; }
 
 private:
     void Present(int firstRow, int lastRow);

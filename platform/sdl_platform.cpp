@@ -11,9 +11,10 @@ namespace platform {
 SdlPlatform CreateSdlPlatform(bool fullScreen) {
     SdlPlatform services;
     auto display = std::make_unique<SdlDisplay>(fullScreen);
-    services.application = std::make_unique<SdlApplication>(*display);
+    auto sound = std::make_unique<SdlSound>();
+    services.application = std::make_unique<SdlApplication>(*display, *sound);
     services.display = std::move(display);
-    services.sound = std::make_unique<SdlSound>();
+    services.sound = std::move(sound);
     return services;
 }
 

@@ -13,7 +13,9 @@ namespace platform {
 // SDL_mixer sound device; the message loop with the 1 ms frame timer.
 struct SdlPlatform {
     std::unique_ptr<Display> display;
-    std::unique_ptr<SoundDevice> sound;  // Initialized() false when no audio device opened
+    // Opened by the message loop once the first frame is shown; Initialized() turns false when
+    // no audio device opens.
+    std::unique_ptr<SoundDevice> sound;
     std::unique_ptr<Application> application;
 };
 

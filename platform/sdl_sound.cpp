@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/names.h"
 
@@ -18,36 +21,93 @@ int MixerVolume(int hundredthsOfDecibel) {
     return std::clamp(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
 }
 
-}  // namespace
-
-SdlSound::SdlSound() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    open_ = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
-    if (!open_) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+// Standard error goes nowhere while it stands: the audio library's back ends (ALSA above all)
+// report every failed probe on the terminal, which tells a player without a sound card nothing.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (nowhere >= 0) {
+            dup2(nowhere, STDERR_FILENO);
+            close(nowhere);
+        }
     }
-    Mix_AllocateChannels(0);
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
+
+// Whether the file holds a wave SDL can read, without a device to convert it for.
+bool ReadableWave(const std::string& file) {
+    SDL_AudioSpec spec;
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &samples, &length)) return false;
+    SDL_FreeWAV(samples);
+    return true;
 }
 
+}  // namespace
+
 SdlSound::~SdlSound() {
-    if (!open_) return;
+    if (state_ != State::Open) return;
     Mix_HaltChannel(-1);
-    for (Item& item : items_) Mix_FreeChunk(item.chunk);
+    for (Item& item : items_)
+        if (item.chunk) Mix_FreeChunk(item.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlSound::Open() {
+    if (state_ != State::Waiting) return;
+    bool opened = false;
+    {
+        QuietStandardError quiet;
+        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (opened && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            opened = false;
+        }
+    }
+    if (!opened) {
+        std::fprintf(stderr, "tessarok: no sound device, sound is off (%s)\n", SDL_GetError());
+        state_ = State::Unavailable;
+        items_.clear();
+        waitingPlays_.clear();
+        return;
+    }
+    state_ = State::Open;
+    Mix_AllocateChannels(channels_);
+    for (Item& item : items_) LoadChunk(item);
+    for (const int index : waitingPlays_) Start(index);
+    waitingPlays_.clear();
+}
+
+bool SdlSound::LoadChunk(Item& item) {
+    item.chunk = Mix_LoadWAV(item.file.c_str());
+    if (item.chunk) Mix_VolumeChunk(item.chunk, MixerVolume(item.volume));
+    return item.chunk != nullptr;
+}
+
 bool SdlSound::AddSound(const std::string& name, const std::string& file, bool looped,
                         int maxPlaying, int volume) {
-    if (!open_) return false;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) return false;
-    Mix_VolumeChunk(chunk, MixerVolume(volume));
-    VoicePool voices(looped ? 1 : maxPlaying);
-    items_.push_back(Item{name, chunk, looped, channels_, voices});
+    if (state_ == State::Unavailable || !ReadableWave(file)) return false;
+    const VoicePool voices(looped ? 1 : maxPlaying);
+    Item item{name, file, nullptr, looped, volume, channels_, voices};
+    if (state_ == State::Open && !LoadChunk(item)) return false;
+    items_.push_back(std::move(item));
     channels_ += voices.MaxPlaying();
-    Mix_AllocateChannels(channels_);
+    if (state_ == State::Open) Mix_AllocateChannels(channels_);
     return true;
 }
 
@@ -59,7 +119,15 @@ int SdlSound::IndexOfSound(std::string_view name) const {
 
 void SdlSound::PlaySound(int index) {
     if (index < 0 || index >= SoundCount()) return;
+    if (state_ == State::Waiting)
+        waitingPlays_.push_back(index);
+    else
+        Start(index);
+}
+
+void SdlSound::Start(int index) {
     Item& item = items_[index];
+    if (!item.chunk) return;
     if (item.looped) {
         Mix_HaltChannel(item.firstChannel);
         Mix_PlayChannel(item.firstChannel, item.chunk, -1);
@@ -73,8 +141,20 @@ void SdlSound::PlaySound(int index) {
 
 void SdlSound::StopSound(int index) {
     if (index < 0 || index >= SoundCount()) return;
+    if (state_ == State::Waiting) {
+        std::erase(waitingPlays_, index);
+        return;
+    }
     const Item& item = items_[index];
     for (int v = 0; v < item.voices.MaxPlaying(); ++v) Mix_HaltChannel(item.firstChannel + v);
+}
+
+bool SdlSound::Playing(int index) const {
+    if (state_ != State::Open || index < 0 || index >= SoundCount()) return false;
+    const Item& item = items_[index];
+    for (int v = 0; v < item.voices.MaxPlaying(); ++v)
+        if (Mix_Playing(item.firstChannel + v)) return true;
+    return false;
 }
 
 }  // namespace platform

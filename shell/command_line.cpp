@@ -1,5 +1,6 @@
 #include "shell/command_line.h"
 
+#include <array>
 #include <charconv>
 
 #include "platform/session.h"
@@ -8,6 +9,29 @@
 namespace shell {
 
 namespace {
+
+struct Form {
+    const char* words;    // after "tessarok"
+    const char* meaning;  // one line for --help
+};
+
+// The README's command line, form by form; new switches join this table.
+constexpr std::array<Form, 9> Forms{{
+    {"[--window] [--data DIR]", "the game, full screen (--window: in a 640×480 window)"},
+    {"--replay FILE [--window] [--data DIR]", "play a replay file straight away"},
+    {"--headless --script FILE [--record FILE] [--data DIR]",
+     "no window, no sound: run a script, print a JSON summary"},
+    {"--headless --match P0 P1 [--seed S] [--lives N] [--options HEX] [--max-ticks T] "
+     "[--record FILE] [--data DIR]",
+     "a headless match; P0 and P1 are idle or duvor0 … duvor3"},
+    {"--headless --replay FILE [--options HEX] [--max-ticks T] [--data DIR]",
+     "play a replay file headless to its end and print its summary"},
+    {"... --host SESSION --name NAME [--port P]",
+     "any of the above, hosting a network session as a lobby would"},
+    {"... --join HOST[:PORT] --name NAME", "any of the above, joining a network session"},
+    {"--help", "print this help"},
+    {"--version", "print the version"},
+}};
 
 template <typename T>
 bool ParseNumber(const std::string& text, T& out, int base = 10) {
@@ -49,6 +73,8 @@ private:
 
 bool ParseOne(Reader& in, CommandLine& cl) {
     const std::string option = in.Take();
+    if (option == "--help" || option == "-h") return cl.help = true;
+    if (option == "--version") return cl.version = true;
     if (option == "--window") return cl.window = true;
     if (option == "--headless") return cl.headless = true;
     if (option == "--script") return in.Value(option, cl.script);
@@ -81,6 +107,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     Reader in(args, error);
     while (in.More())
         if (!ParseOne(in, cl)) return std::nullopt;
+    if (cl.help || cl.version) return cl;
     const bool headlessJob = !cl.script.empty() || !cl.matchPlayers.empty();
     if (headlessJob && !cl.headless) {
         error = "--script and --match need --headless";
@@ -109,6 +136,24 @@ std::string LobbyProblem(const CommandLine& cl) {
         return "--name must be 1 to " + std::to_string(platform::MaxPlayerNameBytes) +
                " Shift-JIS bytes: " + *cl.name;
     return "";
+}
+
+std::string UsageText() {
+    std::string text;
+    for (const Form& form : Forms)
+        text += std::string(text.empty() ? "usage: " : "       ") + "tessarok " + form.words + "\n";
+    return text;
+}
+
+std::string HelpText() {
+    std::string text = "Tessarok X: a two-seat falling-block puzzle game.\n\n";
+    for (const Form& form : Forms)
+        text += std::string("  tessarok ") + form.words + "\n      " + form.meaning + "\n";
+    text +=
+        "\nOptions, players, records and replays are kept in $XDG_DATA_HOME/tessarok\n"
+        "(else ~/.local/share/tessarok), or beside the program in a build folder;\n"
+        "--data DIR keeps them in DIR.\n";
+    return text;
 }
 
 }  // namespace shell

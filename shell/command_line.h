@@ -9,10 +9,12 @@ namespace shell {
 // Everything the command line can ask for. Players and tools rely on these switches: extend,
 // never rename.
 struct CommandLine {
+    bool help = false;       // --help: print the usage and stop
+    bool version = false;    // --version: print the version line and stop
     bool window = false;     // --window: start in a 640×480 window
     bool headless = false;   // --headless: no window, no sound device, as fast as possible
     std::string script;      // --script FILE
-    std::string dataFolder;  // --data DIR: where the game writes; empty = the program's folder
+    std::string dataFolder;  // --data DIR: where the game writes; empty = the usual place
     std::vector<std::string> matchPlayers;  // --match P0 P1
     std::optional<uint32_t> seed;           // --seed S
     std::optional<int32_t> lives;           // --lives N
@@ -33,5 +35,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
 
 // What is wrong with the lobby's settings (--host, --join, --name, --port), or empty.
 std::string LobbyProblem(const CommandLine& cl);
+// Every form of the command line, one a line, as --help prints them and a bad command line
+// reminds of them.
+std::string UsageText();
+// --help: the forms, each with what it does.
+std::string HelpText();
 
 }  // namespace shell

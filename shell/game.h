@@ -93,6 +93,8 @@ struct Game {
     bool Terminated = false;
     // Switches the input method (text input) on and off; empty where there is none.
     std::function<void(bool)> TextInput;
+    // The gamepad playing each seat, by the name it gives itself; empty while none is plugged in.
+    std::array<std::string, 2> PadNames;
 
     uint8_t OptionFlags() const { return match.OptionFlags; }
     platform::Surface& Back() { return screen.Back(); }

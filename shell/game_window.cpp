@@ -9,6 +9,7 @@
 #include "shell/computer_menu.h"
 #include "shell/credits.h"
 #include "shell/effect_host.h"
+#include "shell/gamepads.h"
 #include "shell/key_bindings.h"
 #include "shell/key_config.h"
 #include "shell/main_menu.h"
@@ -18,6 +19,7 @@
 #include "shell/network_seam.h"
 #include "shell/options_menu.h"
 #include "shell/player_management.h"
+#include "shell/playback_speed.h"
 #include "shell/player_select.h"
 #include "shell/ranking_screen.h"
 #include "shell/records_screen.h"
@@ -45,7 +47,7 @@ void GameWindow::FormCreate() {
     const platform::TimeOfDay now = platform::LocalTimeOfDay();
     g.random.SeedFromTimeOfDay(now.hour, now.minute, now.second, now.millisecond);
     g.match.LastSeat = 1;
-    if (g.sound.Initialized()) LoadSoundTable(g.sound, g.screen.programFolder);
+    if (g.sound.Initialized()) LoadSoundTable(g.sound, g.screen.assetFolder);
     g.events = std::make_unique<ShellMatchEvents>(g);
     g.match.Events = g.events.get();
     g.computer = std::make_unique<ai::TDuvor>();
@@ -158,8 +160,10 @@ void GameWindow::RunSceneFrame() {
         case SceneMainMenu:
         case ScenePlayerSelect:
         case SceneComputerMenu:
-        case SceneKeyConfig:
             g.MenuScreen.DrawMenu();
+            break;
+        case SceneKeyConfig:
+            KeyConfigFrame(g);
             break;
         case SceneRecords:
             RecordsFrame(g);
@@ -181,7 +185,7 @@ void GameWindow::RunSceneFrame() {
             break;
         case SceneMatch:
         case SceneQuitQuestion:
-            view::DrawMatchScene(g.screen, g.match, g.Scene);
+            view::DrawMatchScene(g.screen, g.match, g.Scene, PlaybackSpeedCaption(g));
             break;
         case SceneEffect:
             g.TileEffect->StepEffect();
@@ -296,6 +300,18 @@ void GameWindow::TextTyped(const std::string& utf8) {
 
 void GameWindow::ModifierKeys(bool shift, bool alt) {
     g.network->ModifierKeys(shift, alt);
+}
+
+void GameWindow::PadPressed(int seat, platform::PadButton button) {
+    if (const uint16_t key = PadKey(g, seat, button)) FormKeyDown(key);
+}
+
+void GameWindow::PadAttached(int seat, const std::string& name) {
+    PadPluggedIn(g, seat, name);
+}
+
+void GameWindow::PadDetached(int seat) {
+    PadPulledOut(g, seat);
 }
 
 void GameWindow::RouteKey(uint16_t key) {

@@ -24,6 +24,9 @@ public:
     int TimerIdleMilliseconds() const override;
     void TextTyped(const std::string& utf8) override;
     void ModifierKeys(bool shift, bool alt) override;
+    void PadPressed(int seat, platform::PadButton button) override;
+    void PadAttached(int seat, const std::string& name) override;
+    void PadDetached(int seat) override;
 
     // One frame given a number of ticks: the frame handler after its time accounting. Headless
     // runs grant exactly one tick a frame through it.

@@ -36,6 +36,24 @@ constexpr std::array<NamedKey, 10> NamedKeys{{
     {"Down", platform::VK_DOWN},
 }};
 
+struct NamedPadButton {
+    const char* name;
+    platform::PadButton button;
+};
+constexpr std::array<NamedPadButton, 11> PadButtons{{
+    {"up", platform::PadButton::Up},
+    {"down", platform::PadButton::Down},
+    {"left", platform::PadButton::Left},
+    {"right", platform::PadButton::Right},
+    {"a", platform::PadButton::A},
+    {"b", platform::PadButton::B},
+    {"x", platform::PadButton::X},
+    {"y", platform::PadButton::Y},
+    {"rb", platform::PadButton::RightShoulder},
+    {"start", platform::PadButton::Start},
+    {"back", platform::PadButton::Back},
+}};
+
 std::optional<long> Number(const std::string& text) {
     if (text.empty() || text.size() > 9) return std::nullopt;
     for (char c : text)
@@ -118,6 +136,34 @@ bool PressKey(GameWindow& window, std::string name, std::string& error) {
     return true;
 }
 
+// "pad-in SEAT NAME", "pad-out SEAT", "pad SEAT BUTTON": a gamepad plugged in, pulled out or
+// pressed, as the window would report it.
+bool PadLine(GameWindow& window, const std::string& command, const std::string& argument,
+             std::string& error) {
+    std::istringstream words(argument);
+    std::string seatText, rest;
+    words >> seatText;
+    std::getline(words >> std::ws, rest);
+    const auto seat = Number(seatText);
+    if (!seat || *seat > 1) return (error = command + " needs a seat, 0 or 1"), false;
+    const int s = static_cast<int>(*seat);
+    if (command == "pad-in") {
+        window.PadAttached(s, rest);
+        return true;
+    }
+    if (command == "pad-out") {
+        window.PadDetached(s);
+        return true;
+    }
+    for (const NamedPadButton& b : PadButtons) {
+        if (rest != b.name) continue;
+        window.PadPressed(s, b.button);
+        return true;
+    }
+    error = "unknown pad button: " + rest;
+    return false;
+}
+
 // One line; false with a message when it fails.
 bool RunLine(GameWindow& window, const std::string& command, const std::string& argument,
              std::string& error) {
@@ -145,6 +191,8 @@ bool RunLine(GameWindow& window, const std::string& command, const std::string& 
         StartHeadlessMatch(g);
         return true;
     }
+    if (command == "pad" || command == "pad-in" || command == "pad-out")
+        return PadLine(window, command, argument, error);
     if (command == "alt-enter") {
         window.ToggleDisplayMode();
         return true;
@@ -154,7 +202,8 @@ bool RunLine(GameWindow& window, const std::string& command, const std::string& 
         return true;
     }
     if (command == "shot") {
-        if (!platform::SavePng(g.Back(), argument))
+        // What the player last saw, not the back surface, which may hold half of the next frame.
+        if (!platform::SavePng(g.screen.display.ShownFrame(), argument))
             return (error = "cannot save " + argument), false;
         return true;
     }

@@ -10,6 +10,7 @@
 #include "shell/key_bindings.h"
 #include "shell/options_menu.h"
 #include "shell/scenes.h"
+#include "view/fitted_text.h"
 
 namespace shell {
 
@@ -20,6 +21,10 @@ constexpr int RowSpacing = 40;
 // Two columns of eight rows: 270 − round(16 / 4) × 40 + 45.
 constexpr int TopRowY = 155;
 constexpr int BarWidth = 75;
+// The pads' line, between the prompt and the first row, one half per seat.
+constexpr platform::Rect PadLine{0, 127, 640, 151};
+constexpr int PadLineY = 131;
+constexpr int PadNameRoom = 300;
 
 struct NamedKey {
     uint16_t code;
@@ -37,6 +42,19 @@ constexpr std::array<NamedKey, 20> KeyNames{{
 void CloseKeyConfig(Game& g) {
     g.KeyConfig.reset();
     OpenOptions(g);
+}
+
+// "パッド: name" over the seat's column, or "パッドなし"; a long name shrinks to its half.
+void DrawPadLine(Game& g) {
+    g.Back().Draw(PadLine.left, PadLine.top, PadLine, g.screen.screenBackground, false);
+    platform::Canvas canvas(g.Back(), g.screen.text);
+    canvas.font.Size = 12;
+    for (int seat = 0; seat < 2; ++seat) {
+        const std::string& name = g.PadNames[seat];
+        const std::string text = name.empty() ? "パッドなし" : "パッド: " + name;
+        const view::FittedText fitted = view::FitText(canvas, text, PadNameRoom);
+        view::TextOutFitted(canvas, 160 + 320 * seat - fitted.width / 2, PadLineY, text, fitted);
+    }
 }
 
 }  // namespace
@@ -81,6 +99,11 @@ void OpenKeyConfig(Game& g) {
     // Each row is one action: seat 0's key, the caption, seat 1's key.
     for (int item = 0; item < 8; ++item)
         menu.Captions[item] = std::string(ActionCaption(match::KeyItemActions[item]));
+}
+
+void KeyConfigFrame(Game& g) {
+    if (g.screen.display.CanDraw()) DrawPadLine(g);
+    g.MenuScreen.DrawMenu();
 }
 
 void KeyConfigKeys(Game& g, uint16_t key) {

@@ -20,5 +20,7 @@ std::string KeyName(uint16_t code);
 void OpenKeyConfig(Game& g);
 // Space steps on, Enter stores, Escape discards; any other key is bound to the cursor's item.
 void KeyConfigKeys(Game& g, uint16_t key);
+// One drawn frame: over each seat's column, the gamepad that plays it; then the menu.
+void KeyConfigFrame(Game& g);
 
 }  // namespace shell

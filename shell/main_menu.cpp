@@ -24,8 +24,6 @@ void OpenMainMenu(Game& g, int cursor, bool withMusic) {
                            {"プレイヤー選択", "対戦成績", "テサロクランキング", "試合開始",
                             "プレイヤーの登録削除", "オプション", "テサロクや～めた"},
                            220);
-    // Seven items would start at 270 − round(3.5) × 50 = 70, under the 24-point title; the rows
-    // start lower so the title and the message line stand clear of the first item.
     g.MenuScreen.TopY = MainMenuTopY;
 }
 

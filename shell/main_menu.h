@@ -16,7 +16,10 @@ enum MainMenuItem : int {
     ItemQuit = 6,
 };
 
-constexpr int MainMenuTopY = 120;
+// Seven items would start at 270 − round(3.5) × 50 = 70, under the 24-point title; the rows
+// start lower, so that the title and the message line (y 100, 22 pixels high) stand clear of the
+// first bar.
+constexpr int MainMenuTopY = 130;
 
 // "テサロク・メニュー" with its cursor on the item the player came back from; with music the menu
 // tune starts over. The scene becomes the main menu.

@@ -11,9 +11,21 @@
 
 namespace shell {
 
+namespace {
+
+// The game ships its own pause picture with the other pictures; one a player puts into the data
+// folder goes first.
+std::string PausePicturePath(const Game& g) {
+    const std::string own = platform::ResolvePath(g.DataFolder, "Escape.bmp");
+    return platform::FileExists(own) ? own
+                                     : platform::ResolvePath(g.screen.assetFolder, "Escape.bmp");
+}
+
+}  // namespace
+
 void ShowPausePicture(Game& g) {
     g.Scene = ScenePause;
-    const std::string picture = platform::ResolvePath(g.screen.programFolder, "Escape.bmp");
+    const std::string picture = PausePicturePath(g);
     if (platform::FileExists(picture)) {
         g.screen.screenBackground.LoadFromFile(picture);
         if (g.screen.display.CanDraw()) {

@@ -12,6 +12,7 @@
 #include "shell/scenes.h"
 #include "shell/screen_tabs.h"
 #include "view/backgrounds.h"
+#include "view/fitted_text.h"
 
 namespace shell {
 
@@ -29,6 +30,8 @@ constexpr int RowNameLeft = 30, RowNameWidth = 100;
 constexpr int TableTop = 67, TableRowHeight = 22;
 constexpr int CellLeft = 140, CellWidth = 25;
 constexpr int HeaderTop = 30;
+// A head ends above the first row without leaving the top of the screen.
+constexpr int HeaderRoom = TableTop - 3;
 constexpr size_t HeaderBytes = 5;  // of the name in Shift-JIS, never splitting a character
 
 int CellCentre(int column) {
@@ -96,13 +99,31 @@ void CellText(platform::Canvas& canvas, const std::string& text, int column, int
     for (int i = 0; i < n; ++i) canvas.TextOut(left + pitch * i, y, text.substr(i, 1));
 }
 
+// A row's name centred in its column, shrunk where it would run into the cells.
+void RowName(platform::Canvas& canvas, const std::string& name, int y) {
+    const view::FittedText fitted = view::FitText(canvas, name, RowNameWidth);
+    platform::Canvas shrunk = canvas;
+    shrunk.font = fitted.font;
+    TextCentred(shrunk, name, RowNameLeft + RowNameWidth / 2, y + fitted.dy);
+}
+
+// A column's head turned upright over its column, shrunk where it would not end above the
+// first row.
+void ColumnHead(Game& g, platform::Canvas& canvas, const std::string& head, int column) {
+    platform::Canvas shrunk = canvas;
+    shrunk.font = view::FitText(canvas, head, HeaderRoom).font;
+    const int x = CellCentre(column) - shrunk.TextHeight(head) / 2;
+    // A long head starts higher, so that it ends above the first row.
+    const int top = std::clamp(HeaderRoom - shrunk.TextWidth(head), 0, HeaderTop);
+    TextUpright(g, shrunk, std::max(x, 0), top, head);
+}
+
 void DrawTable(Game& g) {
     const records::RankingTable& table = *g.Ranking;
     platform::Canvas canvas(g.Back(), g.screen.text);
     for (int row = 0; row < records::RosterSlots; ++row) {
         canvas.font.Size = 14;
-        TextCentred(canvas, table.positions[row].name, RowNameLeft + RowNameWidth / 2,
-                    TableTop + TableRowHeight * row);
+        RowName(canvas, table.positions[row].name, TableTop + TableRowHeight * row);
         canvas.font.Size = 12;
         for (int column = 0; column < records::RosterSlots; ++column) {
             if (column == row) continue;
@@ -115,11 +136,7 @@ void DrawTable(Game& g) {
     for (int column = 0; column < records::RosterSlots; ++column) {
         const std::string head =
             platform::CutToSjisBytes(table.positions[column].name, HeaderBytes);
-        if (head.empty()) continue;
-        const int x = CellCentre(column) - canvas.TextHeight(head) / 2;
-        // A long head starts higher, so that it ends above the first row.
-        const int top = std::clamp(TableTop - 3 - canvas.TextWidth(head), 0, HeaderTop);
-        TextUpright(g, canvas, std::max(x, 0), top, head);
+        if (!head.empty()) ColumnHead(g, canvas, head, column);
     }
 }
 

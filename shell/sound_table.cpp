@@ -26,11 +26,11 @@ const std::array<SoundTableEntry, 28> SoundTable{{
     {"Pena1", false},      {"LScore", false},  {"mainmenu", true},     {"playing", true},
 }};
 
-void LoadSoundTable(platform::SoundDevice& device, const std::string& programFolder) {
+void LoadSoundTable(platform::SoundDevice& device, const std::string& assetFolder) {
     if (!device.Initialized()) return;
     for (const SoundTableEntry& entry : SoundTable) {
         const std::string name(entry.Name);
-        const std::string file = platform::ResolvePath(programFolder, "Sounds\\" + name + ".wav");
+        const std::string file = platform::ResolvePath(assetFolder, "Sounds\\" + name + ".wav");
         if (!platform::FileExists(file)) continue;
         device.AddSound(name, file, entry.Looped, MaxPlaying, SoundVolume);
     }

@@ -17,7 +17,7 @@ extern const std::array<SoundTableEntry, 28> SoundTable;
 
 // At start-up: loads every sound of the table whose file exists under the program folder; a
 // missing file leaves its name out without a word. Does nothing when the device did not start.
-void LoadSoundTable(platform::SoundDevice& device, const std::string& programFolder);
+void LoadSoundTable(platform::SoundDevice& device, const std::string& assetFolder);
 
 // Plays the named sound (case-insensitive) when sound effects are on (option bit 4) and the
 // device started; true when it was played.

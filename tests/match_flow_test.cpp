@@ -159,8 +159,9 @@ TEST(FlowTest, CompletingARoundKeepsLivesAndScore) {
 // The square at columns 9-10, rows 19-20, beside two rows filled up to column 8: a narrowing,
 // whatever its width, finds no place for it and kills the seat.
 void WedgePieceForNarrowing(MatchFixture& f, int seat) {
-    SetWell(f.Match, seat, {"########..", "########..", "..........", ".........."});
-    testwell::PlacePiece(f.Match, seat, 6, 0, 7, 18);
+    SetWell(f.Match, seat, {"########..", "########..", "..........", "..........", ".........."});
+    testwell::PlacePiece(f.Match, seat, 6, 0, 8, 18);
+    ASSERT_TRUE(PieceFits(f.Match, seat, 0, 0));
     f.Seat(seat).Sema->Fire = true;
 }
 

@@ -72,6 +72,23 @@ TEST(MainMenu, ItemsOpenTheirScenesAndEscapeEndsTheProgram) {
     }
 }
 
+// The message line (the renamed replay after the 1 key) leaves the first bar untouched.
+TEST(MainMenu, TheMessageLineStandsClearOfTheFirstBar) {
+    MenuFixture f;
+    OpenMainMenu(f.game, ItemStartMatch, false);
+    f.Frames(1);
+    const platform::Surface without = f.game.Back();
+    f.Menu().Prompt = "リプレイファイル名をCheck1.1029(001).rplに変更しました";
+    f.Frames(1);
+    int changed = 0;
+    for (int y = 100; y < MainMenuTopY + 25; ++y)
+        for (int x = 0; x < 640; ++x) changed += f.game.Back().Pixel(x, y) != without.Pixel(x, y);
+    EXPECT_GT(changed, 100);  // the message is there
+    for (int y = MainMenuTopY; y < MainMenuTopY + 25; ++y)
+        for (int x = 0; x < 640; ++x)
+            ASSERT_EQ(f.game.Back().Pixel(x, y), without.Pixel(x, y)) << x << "," << y;
+}
+
 TEST(PlayerSelection, EnterConfirmsTheRightSeatAndEnterAgainWithdraws) {
     MenuFixture f;
     OpenPlayerSelection(f.game);

@@ -23,6 +23,22 @@ TEST(HeadlessDisplay, InitializeRaisesTheEventAndEnablesDrawing) {
     EXPECT_EQ(display.Back().Height(), 480);
 }
 
+// A script's screenshot is the frame last shown, whatever was drawn after it.
+TEST(HeadlessDisplay, KeepsTheFrameShownWhereAsked) {
+    platform::HeadlessDisplay display;
+    display.KeepShownFrame = true;
+    display.Initialize();
+    display.Back().Fill(0x1111);
+    display.Flip();
+    display.Back().Fill(0x2222);  // the next frame, begun but not shown
+    EXPECT_EQ(display.ShownFrame().Pixel(5, 5), 0x1111);
+    display.Flip();
+    EXPECT_EQ(display.ShownFrame().Pixel(5, 5), 0x2222);
+    display.Back().FillRect({0, 0, 1, 1}, 0x3333);
+    display.Flip();
+    EXPECT_EQ(display.ShownFrame().Pixel(0, 0), 0x3333);
+}
+
 TEST(HeadlessSound, LogsPlaysAndStopsByName) {
     TempFolder folder;
     platform::HeadlessSound sound;

@@ -278,4 +278,30 @@ TEST(RankingScreen, OpensOnTheListTurnsToTheTableAndLeavesSeatZeroAsItWas) {
     EXPECT_FALSE(f.game.Ranking);
 }
 
+// The widest legal name on the win-rate table: its row name stays in its column and its head
+// ends above the first row.
+TEST(RankingScreen, TheWidestNameStaysInItsRowAndAboveTheTable) {
+    ScreenFixture f;
+    f.game.Roster[3] = "WWWWWWWWWW";
+    shell::OpenMainMenu(f.game, shell::ItemRanking, false);
+    f.Key(platform::VK_RETURN);
+    f.Key(platform::VK_RIGHT);
+    ASSERT_EQ(f.game.rankingPage, shell::RankingPage::Table);
+    ASSERT_EQ(f.game.Ranking->positions[3].name, "WWWWWWWWWW");  // nobody played: roster order
+    const auto ink = [&](int x, int y) {
+        return f.game.Back().Pixel(x, y) != f.game.screen.screenBackground.Pixel(x, y);
+    };
+    const auto inked = [&](int left, int right, int top, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) n += ink(x, y);
+        return n;
+    };
+    const int row = 67 + 22 * 3, head = 140 + 25 * 3;
+    EXPECT_GT(inked(30, 130, row, row + 20), 20);
+    EXPECT_EQ(inked(0, 30, row, row + 20) + inked(130, 140, row, row + 20), 0);
+    EXPECT_GT(inked(head, head + 25, 0, 64), 20);
+    EXPECT_EQ(inked(head, head + 25, 64, 67), 0);
+}
+
 }  // namespace

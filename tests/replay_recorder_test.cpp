@@ -11,6 +11,7 @@
 #include "shell/match_scenes.h"
 #include "shell/menu_wipe.h"
 #include "shell/replay_playback.h"
+#include "shell/playback_speed.h"
 #include "shell/scenes.h"
 #include "shell/seat_summary.h"
 
@@ -231,12 +232,14 @@ TEST(ReplayPlayback, SpeedsAndTheSkip) {
     struct Case {
         uint8_t speed;
         uint32_t ticks;
-    } cases[] = {{0, 1}, {1, 3}, {2, 31}};
+        const char* caption;  // in the screen's corner
+    } cases[] = {{0, 1, "再生 ×1"}, {1, 3, "再生 ×3"}, {2, 31, "再生 ×31"}};
     for (const Case& c : cases) {
         f.game.PlaybackSpeed = c.speed;
         const uint32_t start = f.game.Playback.tickCounter;
         f.window.RunFrame(1);
         EXPECT_EQ(f.game.Playback.tickCounter - start, c.ticks) << int{c.speed};
+        EXPECT_EQ(PlaybackSpeedCaption(f.game), c.caption);
     }
     // The only key is long played: with people in both seats the skip gives up at once.
     f.game.PlaybackSpeed = 0;
@@ -256,6 +259,7 @@ TEST(ReplayPlayback, SpeedsAndTheSkip) {
 
     // With the computer seated the skip runs until a life is lost.
     EndReplayPlayback(f.game);
+    EXPECT_EQ(PlaybackSpeedCaption(f.game), "");
     f.StartRecordedMatch("duvor3", "idle", 3, path);
     for (int i = 0; i < 10; ++i) MatchTick(f.game);
     records::FlushReplayEvents(f.game.Recorder);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game_fixture.h"
 #include "shell/scenes.h"
 #include "view/backgrounds.h"
@@ -45,11 +47,26 @@ TEST(Backgrounds, OffMeansBlackAndAMissingFileLeavesTheSurfaceAlone) {
     EXPECT_EQ(target.Pixel(320, 240), 0x1234);
 }
 
-TEST(Pause, WithoutAPausePictureShowsTheWordPause) {
-    GameFixture f;  // we ship no "Escape.bmp"
+// The pause picture shown is the shipped one, a player's own in the data folder before it, and
+// the word "Pause" where there is none.
+TEST(Pause, ShowsThePicturePlayersPutFirstThenTheShippedOneThenTheWord) {
+    const std::string shipped = platform::ProgramFolder() + "Escape.bmp";
+    const std::string own = platform::ProgramFolder() + "DIB/Record.DIB";
+    for (const bool withOwn : {false, true}) {
+        GameFixture f;
+        if (withOwn) std::filesystem::copy_file(own, f.data.Path() + "Escape.bmp");
+        f.game.Scene = shell::SceneMatch;
+        f.game.match.Events->ShowPausePicture();
+        platform::Surface expected;
+        ASSERT_TRUE(expected.LoadFromFile(withOwn ? own : shipped));
+        EXPECT_EQ(DifferingPixels(f.game.Back(), expected, {0, 0, 640, 480}), 0) << withOwn;
+    }
+    GameFixture f;
+    f.screen.assetFolder = "/nonexistent/";
     f.game.Back().Fill(0);
     f.game.Scene = shell::SceneMatch;
     f.game.match.Events->ShowPausePicture();
     EXPECT_EQ(f.game.Scene, shell::ScenePause);
-    EXPECT_GT(DifferingPixels(f.game.Back(), platform::Surface(640, 480), {288, 240, 340, 262}), 20);
+    EXPECT_GT(DifferingPixels(f.game.Back(), platform::Surface(640, 480), {288, 240, 340, 262}),
+              20);
 }

@@ -90,6 +90,72 @@ TEST(DrawMatchLayout, RightNameEndsAt424UnderTheSecondArrangement) {
     }
 }
 
+// The widest legal names, either way round, in both arrangements: under the first, seat 0's name
+// ends before the score strip at x 120; under the second, the two names never meet.
+TEST(DrawMatchLayout, LongNamesKeepToTheirRoom) {
+    const std::pair<const char*, const char*> pairs[] = {{"WWWWWWWWWW", "ＷＷＷＷＷ"},
+                                                         {"ＷＷＷＷＷ", "WWWWWWWWWW"}};
+    for (const auto& [name0, name1] : pairs) {
+        for (const bool second : {false, true}) {
+            viewtest::ViewFixture f(match::OptionBackground |
+                                    (second ? match::OptionArrangement2 : 0));
+            ASSERT_TRUE(f.text.Available());
+            match::TPlayer& left = f.Seat(0);
+            match::TPlayer& right = f.Seat(1);
+            left.Name = name0;
+            right.Name = name1;
+            if (second) right.NameX = 424 - view::NameTextWidth(f.screen, name1);
+            view::FullRedraw(f.screen, f.match);
+            const int top = left.NameY, bottom = left.NameY + 21;
+            // Under the first arrangement the lives row begins at x 214 on the names' line.
+            const int leftEnd = f.InkRight(left.NameX, second ? right.NameX : 200, top, bottom,
+                                           ScreenBackgroundPixel);
+            ASSERT_GT(leftEnd, left.NameX) << name0;
+            if (!second) {
+                EXPECT_LT(leftEnd, 120) << name0;
+                continue;
+            }
+            int rightStart = right.NameX;
+            while (rightStart < 424 &&
+                   f.InkRight(rightStart, rightStart + 1, top, bottom, ScreenBackgroundPixel) < 0)
+                ++rightStart;
+            EXPECT_LT(leftEnd, rightStart) << name0 << " / " << name1;
+        }
+    }
+}
+
+// The playback speed stands in the top right corner and touches nothing else of the screen in
+// either arrangement; a shorter caption leaves nothing of a longer one behind.
+TEST(DrawMatchLayout, CornerCaptionKeepsToItsCorner) {
+    for (const uint8_t arrangement : {uint8_t{0}, uint8_t{match::OptionArrangement2}}) {
+        // The screen after a first full frame and then frames with the captions given.
+        const auto after = [arrangement](std::initializer_list<const char*> captions) {
+            viewtest::ViewFixture f(match::OptionBackground | arrangement);
+            f.match.DrawInfo.fullRedraw = 1;
+            view::DrawMatchScene(f.screen, f.match, MatchScene);
+            for (const char* caption : captions)
+                view::DrawMatchScene(f.screen, f.match, MatchScene, caption);
+            return platform::Surface(f.display.Back());
+        };
+        ASSERT_TRUE(platform::TextRenderer().Available());
+        const platform::Surface plain = after({}), shown = after({"再生 ×31"});
+        int inked = 0;
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                if (shown.Pixel(x, y) == plain.Pixel(x, y)) continue;
+                ++inked;
+                ASSERT_TRUE(x >= 420 && y < 19) << x << "," << y;
+            }
+        }
+        EXPECT_GT(inked, 20);
+        const platform::Surface shorter = after({"再生 ×31", "再生 ×3", "再生 ×3"});
+        const platform::Surface direct = after({"再生 ×3"});
+        for (int y = 0; y < 19; ++y)
+            for (int x = 420; x < 640; ++x)
+                ASSERT_EQ(shorter.Pixel(x, y), direct.Pixel(x, y)) << x << "," << y;
+    }
+}
+
 TEST_F(DrawMatch, DarkPenaltyDrawsEveryPieceCellDarkAndErasesBlack) {
     match::TPlayer& p = Seat(0);
     p.Kura->Active = true;

@@ -109,3 +109,46 @@ TEST_F(Effects, ResultShowsTheCardThenFourPairsThenTheAnnouncement) {
     EXPECT_GT(CountPixels({440, 195, 620, 290}, viewtest::WhitePixel), 20);
     EXPECT_GT(CountPixels({150, 150, 490, 185}, viewtest::WhitePixel), 20);
 }
+
+namespace {
+
+// Columns of the colour band on the card picture where text was written over rows [top, bottom).
+std::vector<int> CardInkColumns(const platform::Surface& card, int top, int bottom) {
+    std::vector<int> columns;
+    for (int x = 0; x < 640; ++x)
+        for (int y = top; y < bottom; ++y)
+            if (card.Pixel(x, y) != card.Pixel(x, 165)) {  // row 165 of the band holds no text
+                columns.push_back(x);
+                break;
+            }
+    return columns;
+}
+
+}  // namespace
+
+// The widest legal names on the VS card stay clear of the "VS" and inside the screen, and the
+// result lines stay between the two columns of statistics.
+TEST_F(Effects, LongNamesFitTheCards) {
+    ASSERT_TRUE(text.Available());
+    for (const bool longFirst : {false, true}) {
+        Seat(0).Name = longFirst ? "WWWWWWWWWW" : "ＷＷＷＷＷ";
+        Seat(1).Name = longFirst ? "ＷＷＷＷＷ" : "WWWWWWWWWW";
+        effect.PlayMatchIntro();
+        const std::vector<int> vs = CardInkColumns(screen.wellBackground, 228, 252);
+        ASSERT_FALSE(vs.empty());
+        std::vector<int> gaps;  // the blank runs between the inked stretches
+        for (size_t i = 1; i < vs.size(); ++i)
+            if (vs[i] - vs[i - 1] > 6) gaps.push_back(vs[i - 1]), gaps.push_back(vs[i]);
+        ASSERT_GE(gaps.size(), 4u) << "the names run into the VS";
+        EXPECT_GT(vs.front(), 0);
+        EXPECT_LT(vs.back(), 639);
+
+        match.WinnerSeat = longFirst ? 1 : 0;
+        match.LoserSeat = 1 - match.WinnerSeat;
+        effect.ShowResult();
+        const std::vector<int> lines = CardInkColumns(screen.wellBackground, 190, 290);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_GE(lines.front(), 185) << Seat(match.LoserSeat).Name;
+        EXPECT_LT(lines.back(), 455) << Seat(match.LoserSeat).Name;
+    }
+}

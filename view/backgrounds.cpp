@@ -32,9 +32,9 @@ const std::optional<platform::Surface>& CachedPicture(Screen& screen, int number
     if (!entry) {
         const BackgroundFile& file = BackgroundFiles.at(number);
         std::optional<platform::Surface> picture;
-        if (platform::FileExists(platform::ResolvePath(screen.programFolder, file.tested))) {
+        if (platform::FileExists(platform::ResolvePath(screen.assetFolder, file.tested))) {
             picture.emplace();
-            if (!picture->LoadFromFile(platform::ResolvePath(screen.programFolder, file.loaded)))
+            if (!picture->LoadFromFile(platform::ResolvePath(screen.assetFolder, file.loaded)))
                 picture.reset();
         }
         entry = std::move(picture);

@@ -8,6 +8,7 @@
 #include "view/backgrounds.h"
 #include "view/draw_match.h"
 #include "view/effects.h"
+#include "view/fitted_text.h"
 #include "view/scenes.h"
 #include "view/statistics.h"
 
@@ -16,16 +17,28 @@ namespace view {
 namespace {
 
 constexpr int CardFontSize = 24;
+// The result lines stand between the statistics pairs, which are centred on x 110 and 530 and
+// whose usual lines reach in to about x 185 and 455.
+constexpr int ResultLineRoom = 270;
+// Between a name on the VS card and the "VS" in the middle.
+constexpr int VsGap = 8;
 
 int Round(double v) {
     return static_cast<int>(std::nearbyint(v));
 }
 
-void CardTextCentred(Screen& screen, platform::Surface& surface, int x, int y,
-                     const std::string& text, int size = CardFontSize) {
+platform::Canvas CardCanvas(Screen& screen, platform::Surface& surface) {
     platform::Canvas canvas(surface, screen.text);
-    canvas.font = {"ＭＳ Ｐ明朝", size, 0xFFFFFF};
-    canvas.TextOut(x - Round(canvas.TextWidth(text) / 2.0), y, text);
+    canvas.font = {"ＭＳ Ｐ明朝", CardFontSize, 0xFFFFFF};
+    return canvas;
+}
+
+// Centred on x; a text wider than its room is shrunk to fit it.
+void CardTextCentred(Screen& screen, platform::Surface& surface, int x, int y,
+                     const std::string& text, int room = 640) {
+    platform::Canvas canvas = CardCanvas(screen, surface);
+    const FittedText fitted = FitText(canvas, text, room);
+    TextOutFitted(canvas, x - Round(fitted.width / 2.0), y, text, fitted);
 }
 
 }  // namespace
@@ -61,8 +74,10 @@ void TTileEffect::ShowVsCard() {
     PaintColourBand(card);
     const int y = 240 - Round(CardFontSize / 2.0);
     CardTextCentred(screen, card, 320, y, "VS");
-    CardTextCentred(screen, card, 160, y, match.Seats[0].Name);
-    CardTextCentred(screen, card, 480, y, match.Seats[1].Name);
+    // Each name, centred on its half's middle, ends short of the "VS".
+    const int nameRoom = 2 * (160 - Round(CardCanvas(screen, card).TextWidth("VS") / 2.0) - VsGap);
+    CardTextCentred(screen, card, 160, y, match.Seats[0].Name, nameRoom);
+    CardTextCentred(screen, card, 480, y, match.Seats[1].Name, nameRoom);
     StartTiles(screen.screenBackground, screen.wellBackground, 1, 0, -0.2, Done::BreakVsCard);
     owner.PlaySound("MenuScroll1");
 }
@@ -106,8 +121,9 @@ void TTileEffect::ShowResult() {
 
     const int winner = match.WinnerSeat == 1 ? 1 : 0;
     const int y = Round(240 - CardFontSize / 2.0);
-    CardTextCentred(screen, card, 320, y - 30, WinnerCardLine(match));
-    CardTextCentred(screen, card, 320, y + 30, "Loser " + match.Seats[1 - winner].Name);
+    CardTextCentred(screen, card, 320, y - 30, WinnerCardLine(match), ResultLineRoom);
+    CardTextCentred(screen, card, 320, y + 30, "Loser " + match.Seats[1 - winner].Name,
+                    ResultLineRoom);
     StartTiles(screen.screenBackground, screen.wellBackground, 1, 0, -0.2, Done::ShowStatistics);
 }
 

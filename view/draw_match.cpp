@@ -6,7 +6,9 @@
 #include "match/penalties.h"
 #include "match/player.h"
 #include "platform/images.h"
+#include "view/corner_caption.h"
 #include "view/hud.h"
+#include "view/name_width.h"
 #include "view/scene_message.h"
 
 namespace view {
@@ -333,9 +335,11 @@ void FullRedraw(Screen& screen, match::Match& match) {
         screen.Back().Fill(platform::ColorMatch(Black));
 
     platform::Canvas canvas = HudCanvas(screen);
+    const bool secondArrangement = match.OptionFlags & match::OptionArrangement2;
     for (int s = 0; s <= match.LastSeat; ++s) {
         const TPlayer& p = match.Seats[s];
-        canvas.TextOut(p.NameX, p.NameY, p.Name);
+        TextOutFitted(canvas, p.NameX, p.NameY, p.Name,
+                      FitHudName(screen, p.Name, secondArrangement));
         canvas.TextOut(p.PenaltyListX, p.PenaltyListY + 180, "Tetris" + std::to_string(p.Items));
         canvas.TextOut(p.PenaltyListX, p.PenaltyListY + 200,
                        "Triple" + std::to_string(p.ThreeLineClears));
@@ -393,10 +397,12 @@ void DrawSeat(Screen& screen, match::Match& match, int seat, uint8_t scene) {
     if (s.p.State == match::Wiping) s.wipe();
 }
 
-void DrawMatchScene(Screen& screen, match::Match& match, uint8_t scene) {
+void DrawMatchScene(Screen& screen, match::Match& match, uint8_t scene,
+                    std::string_view cornerCaption) {
     screen.images.FindImage("blocks");  // a missing "Blocks" is the image list's own error
     if (!screen.display.CanDraw()) return;
     for (int s = 0; s <= match.LastSeat; ++s) DrawSeat(screen, match, s, scene);
+    if (!cornerCaption.empty()) DrawCornerCaption(screen, cornerCaption);
     screen.display.Flip();
 }
 

@@ -15,16 +15,16 @@ namespace view {
 // the game restores rectangles from, the image list and the text renderer.
 struct Screen {
     Screen(platform::Display& display, const platform::ImageList& images,
-           platform::TextRenderer& text, std::string programFolder)
-        : display(display), images(images), text(text), programFolder(std::move(programFolder)) {}
+           platform::TextRenderer& text, std::string assetFolder)
+        : display(display), images(images), text(text), assetFolder(std::move(assetFolder)) {}
 
     platform::Display& display;
     const platform::ImageList& images;
     platform::TextRenderer& text;
-    std::string programFolder;  // pictures are always read from here, whatever --data says
+    std::string assetFolder;  // pictures and sounds are always read from here, whatever --data says
     platform::Surface screenBackground{640, 480};
     platform::Surface wellBackground{640, 480};
-    int32_t TitleAlpha = 0;  // the logo's fade-in, set once at start-up and never reset
+    int32_t TitleAlpha = 0;          // the logo's fade-in, set once at start-up and never reset
     uint64_t titleShownVersion = 0;  // the back surface as the last title frame left it
     // Background pictures decoded on first use; a frame never touches the disk. An empty entry
     // is a picture whose file is missing.

@@ -1,0 +1,277 @@
+// Seeded matches between computer seats, checked after every tick against what the grids say:
+// the row and column data, the falling piece, the frame, who is alive, and every change of lives.
+// ./check plays a couple of dozen; TESSAROK_INVARIANT_MATCHES=N plays N, and
+// TESSAROK_INVARIANT_FIRST_SEED=S starts at seed S instead of 1 (see the README's Measuring).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "ai/duvor.h"
+#include "match/flow.h"
+#include "match/motion.h"
+#include "match/penalties.h"
+#include "match/pieces.h"
+#include "tests/well_fixture.h"
+
+using namespace match;
+
+namespace {
+
+constexpr int DefaultMatches = 24;
+constexpr int MaxTicks = 200000;
+
+int EnvironmentNumber(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : otherwise;
+}
+
+// What a tick may change about a seat's lives, and the seat state around it.
+struct LifeCounts {
+    int32_t lives, kills, gained, selfKills, deaths;
+    uint8_t state;
+    long double deathTimer;
+};
+
+LifeCounts CountsOf(const Match& m, int seat) {
+    const TPlayer& p = m.Seats[seat];
+    return {p.Lives,
+            p.Kills,
+            p.LivesGained,
+            p.SelfKills + p.SelfKillsThisLife,
+            m.LastScores[seat].Deaths,
+            p.State,
+            p.DeathTimer};
+}
+
+bool PieceCellsSolid(const TPlayer& p) {
+    for (const PieceCell& cell : p.PieceCells->rotations[p.PieceRot & 3]) {
+        const int c = p.PieceX + cell.dx, r = p.PieceY + cell.dy;
+        if (c < 0 || c >= GridColumns || r < 0 || r >= GridRows || p.Solid[c][r] != 1) return false;
+    }
+    return true;
+}
+
+// Plays both seats as the computer and watches the rules through their seams. Two kinds of
+// lock write a piece without counting it into RowFill, as the rules intend: a lock by bomb contact
+// (the blast that follows ends with a recount), and the lock of a piece that found no room (the
+// seat dies and its reset recounts). The cells of those locks are the only shortfall allowed.
+class WatchedMatch : public ai::TDuvor, public SeatReport, public MatchEvents {
+public:
+    std::array<std::array<int, GridRows>, 2> uncounted{};  // per seat and row
+    std::array<int, 2> oneUps{};                           // lives gained by each seat's clears
+
+    void Tick(Match& m, int seat) override {
+        current_ = seat;  // both seats are computer-played: each seat's pass starts here
+        ai::TDuvor::Tick(m, seat);
+    }
+    void PieceLocked(const Match& m, int seat) override {
+        lockSeat_ = seat;
+        lockRows_.clear();
+        const TPlayer& p = m.Seats[seat];
+        for (const PieceCell& cell : p.PieceCells->rotations[p.PieceRot & 3])
+            lockRows_.push_back(p.PieceY + cell.dy);
+    }
+    void PieceSpawned(const Match& m, int seat) override {
+        // A spawn that found no room has just locked the piece where it stands.
+        if (seat == lockSeat_ && PieceCellsSolid(m.Seats[seat])) ExcuseLock();
+        lockSeat_ = -1;
+    }
+    void PlaySound(std::string_view name) override {
+        if (name == "explosion1") ExcuseLock();  // right after a lock: the bombs touched
+        if (name == "oneup") ++oneUps[current_];
+        lockSeat_ = -1;
+    }
+
+private:
+    int current_ = 0, lockSeat_ = -1;
+    std::vector<int> lockRows_;  // the rows of the last lock's cells
+
+    void ExcuseLock() {
+        if (lockSeat_ < 0) return;
+        for (int row : lockRows_)
+            if (row >= 1 && row <= 23) ++uncounted[lockSeat_][row];
+        lockSeat_ = -1;
+    }
+};
+
+class InvariantCheck {
+public:
+    InvariantCheck(Match& m, WatchedMatch& watch) : m_(m), watch_(watch) {}
+
+    // Every problem found after the tick, one line each.
+    std::string AfterTick(const std::array<LifeCounts, 2>& before) {
+        problems_.clear();
+        for (int s = 0; s <= m_.LastSeat; ++s) {
+            CheckRowData(s, before[s].state);
+            CheckPiece(s);
+            CheckFrame(s);
+            CheckAlive(s);
+            CheckLives(s, before);
+        }
+        return problems_;
+    }
+
+private:
+    Match& m_;
+    WatchedMatch& watch_;
+    std::string problems_;
+
+    template <typename... Parts>
+    void Report(int seat, const Parts&... parts) {
+        std::ostringstream line;
+        line << "seat " << seat << ' ';
+        (line << ... << parts);
+        problems_ += line.str() + "\n";
+    }
+
+    // A seat's state before the tick matters too: a game set ends a wipe or a death at once.
+    // One pass over the well through raw column pointers: this runs after every tick of every
+    // match, and the sanitizer build is not optimised.
+    void CheckRowData(int s, uint8_t stateBefore) {
+        const TPlayer& p = m_.Seats[s];
+        // The wipe empties rows without recounting; the reset that ends it recounts everything.
+        if (p.State == Wiping || stateBefore == Wiping) return;
+        int fill[GridRows] = {}, skulls[GridRows] = {};
+        for (int c = 1; c <= 10; ++c) {
+            const uint8_t* solid = p.Solid[c].data();
+            const uint8_t* well = p.Well[c].data();
+            int top = 0;
+            const bool inWell = c <= p.WellWidth;
+            for (int r = 1; r <= 23; ++r) {
+                if (solid[r] && !top) top = r;
+                fill[r] += inWell && solid[r];
+                skulls[r] += well[r] == CellSkull;
+            }
+            if (!top) top = FloorRow;
+            if (p.ColumnTop[c] != top)
+                Report(s, "ColumnTop[", c, "] ", int{p.ColumnTop[c]}, ", the grid says ", top);
+        }
+        // A dying seat repaints its cells; the skull count stays with what they were.
+        const bool dying = p.State == Dying || stateBefore == Dying;
+        bool counted = true;
+        for (int r = 1; r <= 23; ++r) {
+            const int shortfall = fill[r] - p.RowFill[r];
+            counted &= shortfall == 0;
+            if (shortfall < 0 || shortfall > watch_.uncounted[s][r])
+                Report(s, "RowFill[", r, "] ", int{p.RowFill[r]}, ", the grid says ", fill[r]);
+            if (!dying && p.RowSkulls[r] != skulls[r])
+                Report(s, "RowSkulls[", r, "] ", int{p.RowSkulls[r]}, ", the codes say ",
+                       skulls[r]);
+        }
+        if (counted) watch_.uncounted[s] = {};
+    }
+
+    void CheckPiece(int s) {
+        const TPlayer& p = m_.Seats[s];
+        if (p.State != Playing) return;
+        for (const PieceCell& cell : p.PieceCells->rotations[p.PieceRot & 3]) {
+            const int c = p.PieceX + cell.dx, r = p.PieceY + cell.dy;
+            if (c < 1 || c > p.WellWidth || r < 1 || r > 23 || p.Solid[c][r] != 0)
+                Report(s, "falling piece kind ", p.PieceKind, " has a cell at (", c, ", ", r,
+                       ") off the free well");
+        }
+    }
+
+    void CheckFrame(int s) {
+        const TPlayer& p = m_.Seats[s];
+        const int wall = p.WellWidth + 1;
+        const uint8_t *left = p.Solid[0].data(), *right = p.Solid[wall].data();
+        for (int r = 0; r <= FloorRow; ++r)
+            if (!left[r] || !right[r]) Report(s, "frame open at row ", r);
+        for (int c = 0; c <= wall; ++c) {
+            const uint8_t* column = p.Solid[c].data();
+            if (!column[0] || !column[FloorRow]) Report(s, "frame open at column ", c);
+        }
+    }
+
+    void CheckAlive(int s) {
+        const TPlayer& p = m_.Seats[s];
+        if (p.State != GameOver && p.Alive == (p.State == Dying))
+            Report(s, "state ", int{p.State}, " with Alive ", p.Alive);
+    }
+
+    // Lives change only by kills, self-kills, gained lives, the end of a death, and the settling
+    // of lives below zero to one more than the opponent has.
+    void CheckLives(int s, const std::array<LifeCounts, 2>& before) {
+        const int o = OpponentOf(s);
+        const LifeCounts &b = before[s], a = CountsOf(m_, s);
+        const LifeCounts &bo = before[o], ao = CountsOf(m_, o);
+        const int killed = ao.kills - bo.kills, selfKilled = a.selfKills - b.selfKills;
+        const int gains = watch_.oneUps[s], settles = a.gained - b.gained - gains;
+        const bool deathEnded = b.state == Dying && b.deathTimer != 10000 && a.deathTimer == 10000;
+        const int deaths = a.deaths - b.deaths;
+        if (deaths > 1 || (deaths == 1 && a.state != Dying && a.state != GameOver))
+            Report(s, "died ", deaths, " times, now in state ", int{a.state});
+        if (b.state == Dying && a.state != Dying && a.state != GameOver && !deathEnded)
+            Report(s, "left the dying state before its end");
+        if (settles < 0) Report(s, "LivesGained moved without a gained life");
+        if (settles == 0 && a.lives != b.lives - killed - selfKilled + gains - deathEnded)
+            Report(s, "lives ", b.lives, " -> ", a.lives, " with ", killed, " kills, ", selfKilled,
+                   " self-kills, ", gains, " gains, ", deathEnded, " death ended");
+        // Settled lives are the opponent's plus one, unless more happened to either seat's lives
+        // in the same tick.
+        const bool alone = killed == 0 && selfKilled <= 0 && gains == 0 && !deathEnded &&
+                           a.kills == b.kills && watch_.oneUps[o] == 0;
+        if (settles > 0 && alone && a.lives != ao.lives + 1)
+            Report(s, "settled to ", a.lives, " against ", ao.lives);
+    }
+};
+
+// One match to game set; returns the first tick's problems, or empty.
+std::string PlayWatched(uint32_t seed, int level0, int level1, int lives) {
+    platform::RandomGenerator random;
+    random.RandSeed = seed;
+    Match m(random);
+    WatchedMatch watch;
+    m.OptionFlags = 0xB6 & ~OptionReplay;  // the headless match's options
+    m.InitialLives = lives;
+    m.Computer = &watch;
+    m.Report = &watch;
+    m.Events = &watch;
+    for (int a = 0; a < 8; ++a)
+        for (int s = 0; s < 2; ++s) m.KeyBindings[a][s] = testwell::KeyOf(s, a);
+    for (int s = 0; s < 2; ++s) {
+        CreateSeatPenalties(m, s);
+        watch.Seat(m, s, s == 0 ? level0 : level1);
+        m.Seats[s].Name = ai::ComputerName;
+    }
+    StartMatch(m);
+    InvariantCheck check(m, watch);
+    for (int tick = 1; tick <= MaxTicks; ++tick) {
+        const std::array<LifeCounts, 2> before{CountsOf(m, 0), CountsOf(m, 1)};
+        watch.oneUps = {};
+        UpdateSeats(m);
+        for (int s = 0; s < 2; ++s) m.DrawInfo.DiscardPieceList(s);
+        const std::string problems = check.AfterTick(before);
+        if (!problems.empty()) return "tick " + std::to_string(tick) + ":\n" + problems;
+        if (m.Seats[0].State == GameOver) return "";
+    }
+    return "no game set";
+}
+
+}  // namespace
+
+// Seed S plays as the loop below would play it.
+std::string PlayWatchedSeed(int seed) {
+    // Sixteen seeds in a row meet every pairing of strengths, so that weak seats die and strong
+    // ones clear and attack.
+    const int level0 = (seed - 1) % 4, level1 = (seed - 1) / 4 % 4, lives = 2 + (seed - 1) % 3;
+    const std::string problems = PlayWatched(static_cast<uint32_t>(seed), level0, level1, lives);
+    if (problems.empty()) return "";
+    return "seed " + std::to_string(seed) + ", duvor" + std::to_string(level0) + " vs duvor" +
+           std::to_string(level1) + ", " + std::to_string(lives) + " lives: " + problems;
+}
+
+TEST(MatchInvariants, HoldAfterEveryTickOfSeededComputerMatches) {
+    const int first = EnvironmentNumber("TESSAROK_INVARIANT_FIRST_SEED", 1);
+    const int matches = EnvironmentNumber("TESSAROK_INVARIANT_MATCHES", DefaultMatches);
+    for (int seed = first; seed < first + matches; ++seed) EXPECT_EQ(PlayWatchedSeed(seed), "");
+}
+
+// In these matches a hard-dropped piece slipped under an overhang that carried a bomb above it:
+// the bomb seen above once counted as a contact, so the landing skipped its row test and a full
+// row stayed in the well.
+TEST(MatchInvariants, HoldWhereAHardDropSlipsUnderABombAbove) {
+    for (int seed : {155, 368}) EXPECT_EQ(PlayWatchedSeed(seed), "");
+}
