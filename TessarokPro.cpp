@@ -1,8 +1,11 @@
 // Program entry: reads the command line, picks the real or the headless services, starts the game.
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
+#include "platform/enet_session.h"
 #include "platform/files.h"
 #include "platform/game_folders.h"
 #include "platform/headless.h"
@@ -17,22 +20,47 @@
 
 namespace {
 
+// A joiner started by a lobby keeps trying this long, so the host may start a little later.
+constexpr double LobbyJoinPatienceMs = 10000;
+
 void ReportFatal(const std::string& message, bool headless) {
     std::cerr << "tessarok: " << message << "\n";
     if (!headless) platform::ShowErrorBox("Tessarok X", message);
 }
 
-// The game proper on whichever display and sound device: what the window's creation does.
+// The session a lobby asked for on the command line, if any.
+std::optional<platform::SessionRequest> LobbyRequest(const shell::CommandLine& cl) {
+    if (cl.hostSession.empty() && cl.joinAddress.empty()) return std::nullopt;
+    platform::SessionRequest request;
+    request.Create = !cl.hostSession.empty();
+    request.SessionName = cl.hostSession;
+    request.PlayerName = cl.name.value_or("");
+    request.Address = cl.joinAddress;
+    request.Port = cl.port.value_or(platform::DefaultSessionPort);
+    request.PatienceMs = LobbyJoinPatienceMs;
+    return request;
+}
+
+// The game proper on whichever display and sound device: what the window's creation does. The
+// network is ENet in the game and in headless runs alike.
 struct GameInstance {
     GameInstance(platform::Display& display, platform::SoundDevice& sound,
                  const platform::ImageList& images, platform::TextRenderer& text,
-                 const std::string& assetFolder, const std::string& dataFolder)
-        : screen(display, images, text, assetFolder), game(screen, sound, dataFolder), window(game) {
+                 const std::string& assetFolder, const std::string& dataFolder,
+                 const shell::CommandLine& cl)
+        : screen(display, images, text, assetFolder),
+          session(platform::MakeEnetSession()),
+          game(screen, sound, dataFolder),
+          window(game) {
+        game.session = session.get();
         display.OnInitialize = [this] { window.OnDisplayInitialized(); };
         display.Initialize();
         window.FormCreate();
+        game.network->Lobby = LobbyRequest(cl);
     }
+    ~GameInstance() { window.FormDestroy(); }
     view::Screen screen;
+    std::unique_ptr<platform::Session> session;
     shell::Game game;
     shell::GameWindow window;
 };
@@ -42,7 +70,7 @@ int RunHeadless(const shell::CommandLine& cl, const platform::ImageList& images,
                 const std::string& dataFolder) {
     platform::HeadlessDisplay display;
     platform::HeadlessSound sound;
-    GameInstance instance(display, sound, images, text, assetFolder, dataFolder);
+    GameInstance instance(display, sound, images, text, assetFolder, dataFolder, cl);
     if (!cl.script.empty()) {
         std::ifstream script(cl.script);
         if (!script) {
@@ -71,7 +99,7 @@ int RunWindowed(const shell::CommandLine& cl, const platform::ImageList& images,
         ReportFatal(e.what(), false);
         return 1;
     }
-    GameInstance instance(*sdl.display, *sdl.sound, images, text, assetFolder, dataFolder);
+    GameInstance instance(*sdl.display, *sdl.sound, images, text, assetFolder, dataFolder, cl);
     if (!cl.replay.empty()) {
         const std::string refusal = shell::PlayReplayFile(instance.game, cl.replay);
         if (!refusal.empty()) {
@@ -95,6 +123,10 @@ int main(int argc, char** argv) {
     const auto cl = shell::ParseCommandLine({argv + 1, argv + argc}, error);
     if (!cl) {
         std::cerr << "tessarok: " << error << "\n" << shell::UsageText();
+        return 2;
+    }
+    if (const std::string problem = shell::LobbyProblem(*cl); !problem.empty()) {
+        std::cerr << "tessarok: " << problem << "\n";
         return 2;
     }
     if (cl->help) {

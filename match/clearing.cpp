@@ -120,35 +120,45 @@ bool TestRows(Match& match, int seat) {
         p.ThreeLineClears += 1;
     }
     match.DrawInfo.seat[seat].lineCounters = 1;
-    // The pause before the next piece, in ms: longer for the bigger clears.
-    p.VanishTimer = rows == 4 ? 150.0L : rows == 3 ? 400.0L / 3 : 250.0L / 3;
+    p.VanishTimer = VanishPause(rows);
     return true;
 }
 
+long double VanishPause(int rows) {
+    return rows == 4 ? 150.0L : rows == 3 ? 400.0L / 3 : 250.0L / 3;
+}
+
 // Everything that follows a lock that filled rows, in the order replays depend on. The steps that
-// reach the opponent (the extra attacks of a bomb bar's clear, kills, passing penalties and the
-// clear's attack) are calls of their own, apart from the seat's own clearing.
+// reach the opponent (kills, passing penalties and the clear's attack) go through match.Other,
+// apart from the seat's own clearing.
 void ProcessClear(Match& match, int seat) {
     TPlayer& p = match.Seats[seat];
+    Opponent& other = *match.Other;
     const int rows = RemoveRows(match, seat);
     PlayClearVoice(match, rows);
-    if (IsExtraLifeClear(p, rows)) RewardExtraLifeClear(match, seat);
-    if (rows == 4 && p.Ochi->Active) p.Ochi->Reflect(seat);
+    const bool extraLife = IsExtraLifeClear(p, rows);
+    other.BeginClear(match, seat, rows, extraLife);
+    if (extraLife) RewardExtraLifeClear(match, seat);
+    if (rows == 4) other.HandOverDropPenalty(match, seat);
     const SkullRowCount skulls = CountSkullRows(p, rows);
-    KillOpponent(match, seat, skulls.kills);
+    other.Kill(match, seat, skulls);
     TakeSelfKills(match, seat, skulls.selfKills);
     if (const int marked = CountMarkedRows(p); marked > 0) {
         StartReturns(match, seat, marked);
-        PassArmed(match, seat);
+        other.PassArmed(match, seat);
     }
     AddScore(match, seat, rows, 0);
-    if (match.Seats[OpponentOf(seat)].Alive) {
-        AttackOpponent(match, seat, rows);
-        // Finishing the round without item charges puts the seat itself under the drop penalty.
-        if (p.LinesLeft <= 0 && p.Items == 0) p.Ochi->Activate(seat, 1);
-    }
+    other.AttackWithClear(match, seat, rows);
     DetonateCollapsedBombs(match, seat);
     RefreshRowData(match, seat);
+}
+
+// Finishing the round without item charges puts the seat itself under the drop penalty.
+bool PunishRoundWithoutItems(Match& match, int seat) {
+    TPlayer& p = match.Seats[seat];
+    if (p.LinesLeft > 0) return false;
+    if (p.Items == 0) p.Ochi->Activate(seat, 1);
+    return true;
 }
 
 void PlayClearVoice(Match& match, int rows) {
@@ -324,6 +334,7 @@ void DrawMarks(Match& match, int seat) {
         if (!MarkOneRow(match, seat, 10, 14)) break;
     p.MarkTimer = MarkTimerDraw(match);
     match.DrawInfo.seat[seat].rowMarks = 1;
+    match.Report->MarksChanged(match, seat);
 }
 
 void AddMarks(Match& match, int seat) {
@@ -336,6 +347,7 @@ void AddMarks(Match& match, int seat) {
     }
     p.MarkTimer = MarkTimerDraw(match);
     match.DrawInfo.seat[seat].rowMarks = 1;
+    match.Report->MarksChanged(match, seat);
 }
 
 void ResetMarks(Match& match, int seat) {
@@ -355,9 +367,9 @@ void StartExplosion(Match& match, int seat) {
     p.BlastTimer = BlastStepMs;
     p.BlastCentreX = p.BombX;
     p.BlastCentreY = p.BombY;
-    match.Network->SendBlastCell(match, seat, p.BombX, p.BombY, CellBomb);
+    match.Other->Blast(match, seat, p.BombX, p.BombY, CellBomb);
     DestroyCell(match, seat, p.BombX, p.BombY);
-    match.Network->SendBlastCell(match, seat, p.PartnerX, p.PartnerY, CellBomb);
+    match.Other->Blast(match, seat, p.PartnerX, p.PartnerY, CellBomb);
     DestroyCell(match, seat, p.PartnerX, p.PartnerY);
 }
 
@@ -382,8 +394,7 @@ void ExplosionStep(Match& match, int seat) {
                                 ? 100
                                 : static_cast<uint8_t>(p.BlastBudget + extra + 1);
         }
-        if (!match.Network->SendBlastCell(match, seat, c, r, code))
-            ThrowBlock(match, OpponentOf(seat), code);
+        match.Other->Blast(match, seat, c, r, code);
         DestroyCell(match, seat, c, r);
         if (p.BlastBudget == 0) StartAfterGlow(match, seat);
         return;

@@ -5,11 +5,13 @@
 namespace match {
 
 bool TestRows(Match& match, int seat);
+// The pause before the next piece after a clear of rows, in ms: longer for the bigger clears.
+long double VanishPause(int rows);
 void ProcessClear(Match& match, int seat);
 
 // The steps of ProcessClear, in its order. KillOpponent, PassArmed (at the marked rows) and
-// AttackOpponent act on the opponent, and RewardExtraLifeClear does under the extended rules; the
-// others are the seat's own clearing.
+// AttackOpponent act on the opponent (through match.Other), and RewardExtraLifeClear does under
+// the extended rules; the others are the seat's own clearing.
 struct SkullRowCount {
     int kills = 0, selfKills = 0;
 };
@@ -22,6 +24,8 @@ void TakeSelfKills(Match& match, int seat, int selfKills);
 int CountMarkedRows(const TPlayer& p);
 void StartReturns(Match& match, int seat, int marked);
 void AttackOpponent(Match& match, int seat, int rows);
+// Step of the clear's attack: true when the clear finished the seat's round.
+bool PunishRoundWithoutItems(Match& match, int seat);
 void DetonateCollapsedBombs(Match& match, int seat);
 
 int RemoveRows(Match& match, int seat);

@@ -121,16 +121,12 @@ void StartMatch(Match& match) {
     match.FreezeCountdown = -1;
 }
 
-// Start of every life and every round. The drop penalty punishes a seat that enters without item
-// charges; it is decided before the other penalties are cleared.
-void ResetSeat(Match& match, int seat) {
-    TPlayer& p = match.Seats[seat];
-    if (p.Items == 0)
-        p.Ochi->Activate(seat, 0);
-    else
-        p.Ochi->Finish(seat);
-    if (p.Sema->Active) p.Sema->Finish(seat);
+namespace {
 
+// The seat state every life and round starts from, before its pieces are dealt.
+void ClearSeatForRound(Match& match, int seat) {
+    TPlayer& p = match.Seats[seat];
+    if (p.Sema->Active) p.Sema->Finish(seat);
     match.LastScores[seat].ItemsUnused += p.Items;
     p.State = Playing;
     p.FallTimer = p.FallInterval = 3000;
@@ -145,11 +141,12 @@ void ResetSeat(Match& match, int seat) {
     p.Alive = true;
     p.PendingReturns = 0;
     p.Items = 0;
+}
 
-    SpawnPiece(match, seat);
-    SpawnPiece(match, seat);
-    SettleLives(match, seat);
-
+// What the pieces of the new life must not see yet: the penalties of the old one still shape
+// them (a big penalty deals from the big table).
+void ClearSeatAfterDeal(Match& match, int seat) {
+    TPlayer& p = match.Seats[seat];
     p.Pinch = false;
     p.DropQueued = false;
     ResetSeatPenalties(match, seat);
@@ -160,13 +157,11 @@ void ResetSeat(Match& match, int seat) {
     p.BlastPhase = 0;
     match.KillCount = 0;
     p.ClearedRows.fill(-1);
-
-    // Two timer draws: DrawMarks sets MarkTimer and it is drawn once more; replays need both.
     for (int r = 1; r <= 23; ++r) p.RowMarks[r] = 0;
     p.MarkCount = 1;
-    DrawMarks(match, seat);
-    p.MarkTimer = 10000 + 10000 * match.Random.Random(6);
+}
 
+void ResetLivesDisplay(TPlayer& p) {
     p.LivesBefore = 0;
     p.LivesBlink = false;
     p.LivesShown = static_cast<int8_t>(p.Lives);
@@ -174,7 +169,12 @@ void ResetSeat(Match& match, int seat) {
     p.LivesBlinkTimer = 0;
     p.LivesBlinkOn = true;
     p.LifeGained = false;
+}
 
+// The row data of the fresh well, and the whole seat redrawn.
+void FinishSeatReset(Match& match, int seat) {
+    TPlayer& p = match.Seats[seat];
+    ResetLivesDisplay(p);
     RefreshRowData(match, seat);
     for (int c = 1; c <= 10; ++c) p.BombTop[c] = FloorRow;
 
@@ -184,8 +184,42 @@ void ResetSeat(Match& match, int seat) {
     draw.wellClear = draw.wellCells = draw.wellWalls = 1;
     draw.wellAll = 0;
     match.DrawInfo.DiscardPieceList(seat);
+}
+
+}  // namespace
+
+// Start of every life and every round. The drop penalty punishes a seat that enters without item
+// charges; it is decided before the other penalties are cleared.
+void ResetSeat(Match& match, int seat) {
+    TPlayer& p = match.Seats[seat];
+    if (p.Items == 0)
+        p.Ochi->Activate(seat, 0);
+    else
+        p.Ochi->Finish(seat);
+    ClearSeatForRound(match, seat);
+
+    SpawnPiece(match, seat);
+    SpawnPiece(match, seat);
+    SettleLives(match, seat);
+
+    ClearSeatAfterDeal(match, seat);
+    // Two timer draws: DrawMarks sets MarkTimer and it is drawn once more; replays need both.
+    DrawMarks(match, seat);
+    p.MarkTimer = 10000 + 10000 * match.Random.Random(6);
+
+    FinishSeatReset(match, seat);
     match.DrawInfo.QueuePiece(seat, p);
     if (ComputerOpponent* ai = ComputerOf(match, seat)) ai->StartLife(match, seat);
+    match.Report->SeatReset(match, seat);
+}
+
+// A seat owned by another machine starts a life or round as ResetSeat starts it, without its own
+// pieces, lives or marks: those come in the owner's message. The mark timer is not drawn, since
+// a mirrored seat never runs it.
+void ResetRemoteSeat(Match& match, int seat) {
+    ClearSeatForRound(match, seat);
+    ClearSeatAfterDeal(match, seat);
+    FinishSeatReset(match, seat);
 }
 
 // ---- Lives ------------------------------------------------------------------------------------
@@ -201,6 +235,7 @@ bool SettleLives(Match& match, int seat) {
         p.SelfKillsThisLife = 0;
         match.LastScores[seat].LivesRestored += 1;
         final = false;
+        match.Report->LivesOverdrawn(match, seat);
     } else {
         p.SelfKills += p.SelfKillsThisLife;
         p.SelfKillsThisLife = 0;
@@ -235,6 +270,7 @@ void LivesBlinkStep(Match& match, int seat) {
         p.LivesBlink = false;
         p.LifeGained = false;
         match.DrawInfo.seat[seat].lives = 1;
+        match.Report->LivesBlinkEnded(match, seat);
     }
 }
 
@@ -303,6 +339,7 @@ void Die(Match& match, int seat) {
     }
     if (p.Blasting) p.BlastBudget = 255;
     match.DrawInfo.seat[seat].wellAll = 1;
+    match.Report->Died(match, seat);
 }
 
 // 6 s of flashing every 50 ms, then 0.5 s each of codes 28, 29, 30, 31 on the blocks, then 2 s of
@@ -345,9 +382,10 @@ bool DyingStep(Match& match, int seat) {
 // ---- Rounds -----------------------------------------------------------------------------------
 
 // The overshoot only matters to a network peer, which adds it to its own seat's lines.
-void CompleteRound(Match& match, int seat, int /*overshoot*/) {
+void CompleteRound(Match& match, int seat, int overshoot) {
     TPlayer& p = match.Seats[seat];
     const int opponent = OpponentOf(seat);
+    match.Report->RoundCompleted(match, seat, overshoot);
     match.LastScores[seat].Clears += 1;
     match.Events->StopSound("Pinch");
     match.Events->PlaySound("clear");
@@ -359,7 +397,7 @@ void CompleteRound(Match& match, int seat, int /*overshoot*/) {
         match.GameSetRequest[opponent] = 1;
 
     CarryOutReturn(match, seat);
-    PassArmed(match, seat);
+    match.Other->PassArmed(match, seat);
     FireOne(match, seat);
     // A piece change fired just now can find no room and kill the seat; the death then runs
     // instead of the wipe.
@@ -404,6 +442,7 @@ void GameSet(Match& match, int loser) {
     match.Seats[loser].LivesShown = 0;
     match.DrawInfo.seat[loser].lives = 1;
     if (match.OptionFlags & OptionReplay) match.Events->FinishReplayRecording();
+    match.Report->LostMatch(match, loser);
     match.Events->GameSet();
 }
 

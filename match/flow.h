@@ -8,6 +8,7 @@ namespace match {
 
 void StartMatch(Match& match);
 void ResetSeat(Match& match, int seat);
+void ResetRemoteSeat(Match& match, int seat);
 bool SettleLives(Match& match, int seat);
 void StartLivesBlink(Match& match, int seat);
 void LivesBlinkStep(Match& match, int seat);

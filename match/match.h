@@ -32,38 +32,78 @@ public:
 };
 
 struct Match;
+struct SkullRowCount;
 
-// The other machine of a network match. A local match keeps the do-nothing defaults; the network
-// play fills them in, so the rules never ask whether they run in a network match.
-class NetworkPeer {
+// What the other machine must see of a seat: one call per event, after the event has happened.
+// Reporting never changes the match. A local match keeps the silent defaults; in a network match
+// each call becomes a message about the local seat (the mirror's own rules report too, and those
+// reports are not sent).
+class SeatReport {
 public:
-    virtual ~NetworkPeer() = default;
-    // A seat owned by the peer gets the peer's mirror update instead of the rules; true ends the
+    virtual ~SeatReport() = default;
+    virtual void PieceMoved(const Match& /*match*/, int /*seat*/) {
+    }  // a move or turn that took place
+    virtual void PieceLocked(const Match& /*match*/, int /*seat*/) {}
+    virtual void PieceSpawned(const Match& /*match*/, int /*seat*/) {}
+    virtual void SeatReset(const Match& /*match*/, int /*seat*/) {}  // a new life or a new round
+    // The pause after a clear is over and the next piece is in: the well as it now stands.
+    virtual void WellSettled(const Match& /*match*/, int /*seat*/) {}
+    // A penalty fired, a lasting one wore off, or an arriving one was applied.
+    virtual void PenaltiesChanged(const Match& /*match*/, int /*seat*/) {}
+    virtual void MarksChanged(const Match& /*match*/, int /*seat*/) {}
+    virtual void Died(const Match& /*match*/, int /*seat*/) {}
+    virtual void RoundCompleted(const Match& /*match*/, int /*seat*/, int /*overshoot*/) {}
+    virtual void LivesBlinkEnded(const Match& /*match*/, int /*seat*/) {}
+    // Lives fell below zero and are about to be settled against the opponent's.
+    virtual void LivesOverdrawn(const Match& /*match*/, int /*seat*/) {}
+    virtual void LostMatch(const Match& /*match*/, int /*seat*/) {}
+};
+
+// The seat across from the one whose rules run, for every effect aimed at it. The local match
+// (LocalOpponent) applies each to the other seat; a network match sends each to the machine that
+// owns that seat, which applies it there with its own random numbers.
+class Opponent {
+public:
+    virtual ~Opponent() = default;
+    // A seat owned by another machine gets its mirror update instead of the rules; true ends the
     // tick's pass over the seats.
-    virtual bool UpdateRemoteSeat(Match& /*match*/, int /*seat*/) { return false; }
-    virtual void SendPosition(const Match& /*match*/, int /*seat*/) {}  // after a move or turn
-    virtual void SendLock(const Match& /*match*/, int /*seat*/) {}
-    virtual void SendSpawn(const Match& /*match*/, int /*seat*/) {}
-    virtual void SendActionByte(Match& /*match*/, int /*seat*/) {}  // once per playing tick
-    // An item aimed at the opponent (skull piece or swap): true when the peer takes the request
-    // over and nothing more happens locally.
-    virtual bool SendItemRequest(Match& /*match*/, int /*seat*/, int /*action*/) { return false; }
-    // The new piece and the whole well once the pause after a clear is over.
-    virtual void SendWellUpdate(const Match& /*match*/, int /*seat*/) {}
-    // A cell an explosion on the seat blows up (the two bombs first, with code 17): true when the
-    // peer throws the block into its own well, so nothing is thrown locally.
-    virtual bool SendBlastCell(Match& /*match*/, int /*seat*/, int /*column*/, int /*row*/,
-                               int /*code*/) {
-        return false;
-    }
+    virtual bool UpdateRemoteSeat(Match& match, int seat) = 0;
+    // First thing of a playing tick: an attack that arrived while the seat could not take it.
+    virtual void TakeHeldAction(Match& match, int seat) = 0;
+    // A clear of rows begins (extraLife: the bomb bar's four-row clear).
+    virtual void BeginClear(Match& match, int seat, int rows, bool extraLife) = 0;
+    virtual void HandOverDropPenalty(Match& match, int seat) = 0;  // after a four-row clear
+    virtual void Kill(Match& match, int seat, const SkullRowCount& skulls) = 0;
+    // One armed lasting penalty of the seat goes over.
+    virtual void PassArmed(Match& match, int seat) = 0;
+    // The clear's own attack, last of the clear's effects on the opponent.
+    virtual void AttackWithClear(Match& match, int seat, int rows) = 0;
+    // A cell of the seat's well blown up (the two bombs that start a blast come first).
+    virtual void Blast(Match& match, int seat, int column, int row, int code) = 0;
+    // A skull piece or a swap of next pieces; true keeps the key pending for the next tick.
+    virtual bool UseItem(Match& match, int seat, int action) = 0;
+};
+
+// Both seats on this machine.
+class LocalOpponent : public Opponent {
+public:
+    bool UpdateRemoteSeat(Match&, int) override { return false; }
+    void TakeHeldAction(Match&, int) override {}
+    void BeginClear(Match&, int, int, bool) override {}
+    void HandOverDropPenalty(Match& match, int seat) override;
+    void Kill(Match& match, int seat, const SkullRowCount& skulls) override;
+    void PassArmed(Match& match, int seat) override;
+    void AttackWithClear(Match& match, int seat, int rows) override;
+    void Blast(Match& match, int seat, int column, int row, int code) override;
+    bool UseItem(Match& match, int seat, int action) override;
 };
 
 // The planner of computer-played seats. The rules call it only for seats with Computer set.
 class ComputerOpponent {
 public:
     virtual ~ComputerOpponent() = default;
-    virtual void Tick(Match& /*match*/, int /*seat*/) {}      // may write the seat's PendingKey
-    virtual void NewPiece(Match& /*match*/, int /*seat*/) {}  // a piece has just entered
+    virtual void Tick(Match& /*match*/, int /*seat*/) {}       // may write the seat's PendingKey
+    virtual void NewPiece(Match& /*match*/, int /*seat*/) {}   // a piece has just entered
     virtual void ResetPlan(Match& /*match*/, int /*seat*/) {}  // the plan no longer applies
     virtual void Disturb(Match& /*match*/, int /*seat*/) {}    // the piece or well changed under it
     virtual void StartMatch(Match& /*match*/, int /*seat*/) {}  // shape table, then a first life
@@ -119,12 +159,20 @@ struct Match {
 
     platform::RandomGenerator& Random;
     MatchEvents* Events = &silent_;
-    NetworkPeer* Network = &localPeer_;
+    SeatReport* Report = &silentReport_;
+    Opponent* Other = &localOpponent_;
     ComputerOpponent* Computer = &noComputer_;
+
+    // Both seats on this machine again, after a network match.
+    void UseLocalSeats() {
+        Report = &silentReport_;
+        Other = &localOpponent_;
+    }
 
 private:
     MatchEvents silent_;
-    NetworkPeer localPeer_;
+    SeatReport silentReport_;
+    LocalOpponent localOpponent_;
     ComputerOpponent noComputer_;
 };
 

@@ -23,16 +23,6 @@ uint16_t Binding(const Match& match, int seat, int action) {
     return match.KeyBindings[action][seat];
 }
 
-// The preview box shows the next piece in its rotation; its frame ring never changes.
-void FillNextView(Match& match, int seat) {
-    TPlayer& p = match.Seats[seat];
-    if (p.NextKind < 0 || p.NextKind >= PieceKinds) return;
-    const auto& codes = PieceTable()[p.NextKind].codes[p.NextRot & 3];
-    for (int dx = 0; dx < 4; ++dx)
-        for (int dy = 0; dy < 4; ++dy) p.NextView[dx + 1][dy + 1] = codes[dx][dy];
-    match.DrawInfo.seat[seat].nextPiece = 1;
-}
-
 // Whether the piece's cells fit at box position (x, y) for a turn or a landing walk. These tests
 // reach into the frame columns, which are solid; they stop at the right wall, because under the
 // narrow penalty the columns beyond it are free and a turning piece (kind 8 above all) would
@@ -94,29 +84,6 @@ void AddDescent(Match& match, int seat, int points) {
     if (p.Gokyukei->Active) RestCount(match, seat, points);
 }
 
-// An item aimed at the opponent waits while the opponent is dying or wiping: the key stays
-// pending and is tried again next tick. Returns whether the key is kept.
-bool UseOpponentItem(Match& match, int seat, int action) {
-    TPlayer& p = match.Seats[seat];
-    if (match.Network->SendItemRequest(match, seat, action)) return false;
-    int other = OpponentOf(seat);
-    TPlayer& o = match.Seats[other];
-    if (o.State == Dying || o.State == Wiping) return true;
-    p.Items -= 1;
-    match.DrawInfo.seat[seat].lineCounters = 1;
-    if (action == ActionSkullItem) {
-        o.NextKind = 9 + match.Random.Random(2);
-        FillNextView(match, other);
-        if (o.Computer) match.Computer->ResetPlan(match, other);
-    } else {
-        std::swap(p.NextKind, o.NextKind);
-        std::swap(p.NextRot, o.NextRot);
-        FillNextView(match, seat);
-        FillNextView(match, other);
-    }
-    return false;
-}
-
 // The key's action while the seat is playing. Returns whether the key stays pending.
 bool ActOnKey(Match& match, int seat, uint16_t key) {
     TPlayer& p = match.Seats[seat];
@@ -162,7 +129,7 @@ bool ActOnKey(Match& match, int seat, uint16_t key) {
                 }
                 break;
             default:
-                if (p.Items > 0) return UseOpponentItem(match, seat, action);
+                if (p.Items > 0) return match.Other->UseItem(match, seat, action);
                 break;
         }
         return false;
@@ -197,14 +164,10 @@ void ClearAndPause(Match& match, int seat) {
 
 void VanishingStep(Match& match, int seat) {
     TPlayer& p = match.Seats[seat];
-    p.VanishTimer -= TickMs;
-    if (p.VanishTimer >= 0) return;
-    p.VanishTimer = 250.0L / 3;
-    match.DrawInfo.seat[seat].wellAll = 1;
-    p.ClearedRows.fill(-1);
+    if (VanishStep(match, seat)) return;
     if (p.LinesLeft > 0) {
         SpawnPiece(match, seat);
-        match.Network->SendWellUpdate(match, seat);
+        match.Report->WellSettled(match, seat);
     } else {
         CompleteRound(match, seat, -p.LinesLeft);
     }
@@ -219,7 +182,7 @@ void DroppingStep(Match& match, int seat) {
         match.DrawInfo.QueuePieceErase(seat, p);
         p.PieceY += 10;
         match.DrawInfo.QueuePiece(seat, p);
-        match.Network->SendPosition(match, seat);
+        match.Report->PieceMoved(match, seat);
     } else {
         LandHardDrop(match, seat);
     }
@@ -230,10 +193,10 @@ void DroppingStep(Match& match, int seat) {
 void PlayingStep(Match& match, int seat) {
     TPlayer& p = match.Seats[seat];
     match.LastScores[seat].PlayTime += 1.0L / 60;
+    match.Other->TakeHeldAction(match, seat);
     CarryOutReturn(match, seat);
-    PassArmed(match, seat);
+    match.Other->PassArmed(match, seat);
     FireOne(match, seat);
-    match.Network->SendActionByte(match, seat);
     if (p.State == Dying) return;
     p.FallTimer -= 17;
     if (p.FallTimer < 0) {
@@ -250,7 +213,7 @@ void PlayingStep(Match& match, int seat) {
 
 // Returns false when the pass over the seats ends here.
 bool UpdateSeat(Match& match, int seat) {
-    if (match.Network->UpdateRemoteSeat(match, seat)) return false;
+    if (match.Other->UpdateRemoteSeat(match, seat)) return false;
     TPlayer& p = match.Seats[seat];
     if (p.Computer) match.Computer->Tick(match, seat);
     HandleKey(match, seat);
@@ -300,6 +263,25 @@ bool UpdateSeat(Match& match, int seat) {
 
 }  // namespace
 
+bool VanishStep(Match& match, int seat) {
+    TPlayer& p = match.Seats[seat];
+    p.VanishTimer -= TickMs;
+    if (p.VanishTimer >= 0) return true;
+    p.VanishTimer = 250.0L / 3;
+    match.DrawInfo.seat[seat].wellAll = 1;
+    p.ClearedRows.fill(-1);
+    return false;
+}
+
+void FillNextView(Match& match, int seat) {
+    TPlayer& p = match.Seats[seat];
+    if (p.NextKind < 0 || p.NextKind >= PieceKinds) return;
+    const auto& codes = PieceTable()[p.NextKind].codes[p.NextRot & 3];
+    for (int dx = 0; dx < 4; ++dx)
+        for (int dy = 0; dy < 4; ++dy) p.NextView[dx + 1][dy + 1] = codes[dx][dy];
+    match.DrawInfo.seat[seat].nextPiece = 1;
+}
+
 void UpdateSeats(Match& match) {
     if (match.OptionFlags & OptionReplay) match.Events->ReplayTick();
     if (match.OptionFlags & OptionBugs) FreezeStep(match);
@@ -324,7 +306,7 @@ bool MovePiece(Match& match, int seat, int dx, int dy) {
         p.PieceX += dx;
         p.PieceY += dy;
         match.DrawInfo.QueuePiece(seat, p);
-        match.Network->SendPosition(match, seat);
+        match.Report->PieceMoved(match, seat);
         AfterMove(match, seat);
         if (dy > 0) AddDescent(match, seat, dy);
         return true;
@@ -348,7 +330,7 @@ bool TurnPiece(Match& match, int seat) {
     match.DrawInfo.QueuePieceErase(seat, p);
     p.PieceRot = rot;
     match.DrawInfo.QueuePiece(seat, p);
-    match.Network->SendPosition(match, seat);
+    match.Report->PieceMoved(match, seat);
     AfterMove(match, seat);
     return true;
 }
@@ -367,7 +349,7 @@ void LockPiece(Match& match, int seat) {
     }
     CheckPinch(match, seat);
     match.DrawInfo.seat[seat].wellCells = 1;
-    match.Network->SendLock(match, seat);
+    match.Report->PieceLocked(match, seat);
 }
 
 void SpawnPiece(Match& match, int seat) {
@@ -429,14 +411,14 @@ void SpawnPiece(Match& match, int seat) {
         // No room: the piece is locked where it stands, overlapping, and the seat tops out.
         p.PieceY = p.SpawnY;
         LockPiece(match, seat);
-        match.Network->SendSpawn(match, seat);
+        match.Report->PieceSpawned(match, seat);
         Die(match, seat);
         return;
     }
     p.PieceY = entry;
     p.State = Playing;
     match.DrawInfo.QueuePiece(seat, p);
-    match.Network->SendSpawn(match, seat);
+    match.Report->PieceSpawned(match, seat);
     if (p.Computer) match.Computer->NewPiece(match, seat);
 }
 
@@ -460,7 +442,7 @@ void LandHardDrop(Match& match, int seat) {
     match.DrawInfo.QueuePieceErase(seat, p);
     p.PieceY = row;
     match.DrawInfo.QueuePiece(seat, p);
-    match.Network->SendPosition(match, seat);
+    match.Report->PieceMoved(match, seat);
     p.DropActive = false;
     LockPiece(match, seat);
     // A hard drop is worth two descent points a row.

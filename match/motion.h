@@ -14,5 +14,10 @@ void StartHardDrop(Match& match, int seat);
 void LandHardDrop(Match& match, int seat);
 int LandingRow(const Match& match, int seat, bool& bombContact);
 void LoadKind(Match& match, int seat, int kind);
+// The preview box shows the next piece in its rotation.
+void FillNextView(Match& match, int seat);
+// The mirror's per-tick steps of a seat owned by another machine: the same animations the rules
+// run, reporting whether the state goes on.
+bool VanishStep(Match& match, int seat);  // false once the pause after a clear is over
 
 }  // namespace match

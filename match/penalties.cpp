@@ -220,6 +220,7 @@ void FireOne(Match& match, int seat) {
         if (!pena->Fire) continue;
         pena->Fire = false;
         pena->Activate(seat, pena->Strong);
+        match.Report->PenaltiesChanged(match, seat);
         return;
     }
 }
@@ -349,15 +350,19 @@ void SpendDescent(Match& match, int seat) {
     const int units = p.DescentPoints / 10;
     p.DescentPoints %= 10;
     if (units <= 0) return;
+    bool finished = false;
     for (int i = SlotChika; i <= SlotHaya; ++i) {
         TPena& pena = Slot(match, seat, i);
         if (!pena.Active) continue;
-        if (pena.Remaining <= units)
+        if (pena.Remaining <= units) {
             pena.Finish(seat);
-        else
+            finished = true;
+        } else {
             pena.Remaining = static_cast<uint8_t>(pena.Remaining - units);
+        }
     }
     match.DrawInfo.seat[seat].penaltyPanel = 1;
+    if (finished) match.Report->PenaltiesChanged(match, seat);
 }
 
 void RestCount(Match& match, int seat, int points) {
@@ -366,12 +371,14 @@ void RestCount(Match& match, int seat, int points) {
     rest.Points += points;
     const int units = rest.Points / 10;
     if (units <= 0) return;
-    if (rest.Remaining <= units)
+    const bool finished = rest.Remaining <= units;
+    if (finished)
         rest.Finish(seat);
     else
         rest.Remaining = static_cast<uint8_t>(rest.Remaining - units);
     rest.Points -= 10 * units;
     match.DrawInfo.seat[seat].penaltyPanel = 1;
+    if (finished) match.Report->PenaltiesChanged(match, seat);
 }
 
 // ---- The dark penalty's light -----------------------------------------------------------------

@@ -18,6 +18,9 @@ public:
     virtual void ToggleDisplayMode() = 0;
     // Text typed while the name-entry box is shown (UTF-8).
     virtual void TextTyped(const std::string& /*utf8*/) {}
+    // Whether Shift and Alt are held, told before every FormKeyDown: the connection pages go
+    // back a field on Shift+Tab and take Alt and a letter as a caption's shortcut.
+    virtual void ModifierKeys(bool /*shift*/, bool /*alt*/) {}
     // A gamepad's button or direction went down; a held direction repeats like a held key. The
     // first pad plugged in plays seat 0, the second seat 1.
     virtual void PadPressed(int /*seat*/, PadButton /*button*/) {}

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <thread>
 
 namespace platform {
 
@@ -100,6 +101,10 @@ std::string FormatDate(const std::string& pattern, double dateTime) {
 double SteadyMilliseconds() {
     const auto now = chr::steady_clock::now().time_since_epoch();
     return chr::duration<double, std::milli>(now).count();
+}
+
+void SleepMilliseconds(int milliseconds) {
+    std::this_thread::sleep_for(chr::milliseconds(milliseconds));
 }
 
 }  // namespace platform

@@ -19,4 +19,7 @@ std::string FormatDate(const std::string& pattern, double dateTime);
 // Milliseconds from a steady clock, for the frame timer and measurements only.
 double SteadyMilliseconds();
 
+// Gives the processor away for about that long: a headless run kept in real time idles here.
+void SleepMilliseconds(int milliseconds);
+
 }  // namespace platform

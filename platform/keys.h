@@ -5,6 +5,8 @@ namespace platform {
 
 // Windows virtual-key codes used by name.
 enum VirtualKey : uint16_t {
+    VK_BACK = 8,
+    VK_TAB = 9,
     VK_CLEAR = 12,
     VK_RETURN = 13,
     VK_SHIFT = 16,

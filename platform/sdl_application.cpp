@@ -19,10 +19,12 @@ bool SdlApplication::Dispatch(const SDL_Event& event, WindowEvents& events) {
         case SDL_KEYDOWN: {
             const Uint16 mod = event.key.keysym.mod;
             const uint16_t key = VirtualKeyFromScancode(event.key.keysym.scancode, mod & KMOD_NUM);
-            if (key == VK_RETURN && (mod & KMOD_ALT))
+            if (key == VK_RETURN && (mod & KMOD_ALT)) {
                 events.ToggleDisplayMode();
-            else if (key != 0)
+            } else if (key != 0) {
+                events.ModifierKeys(mod & KMOD_SHIFT, mod & KMOD_ALT);
                 events.FormKeyDown(key);
+            }
             return true;
         }
         case SDL_TEXTINPUT:

@@ -3,6 +3,9 @@
 #include <array>
 #include <charconv>
 
+#include "platform/session.h"
+#include "platform/sjis.h"
+
 namespace shell {
 
 namespace {
@@ -13,7 +16,7 @@ struct Form {
 };
 
 // The README's command line, form by form; new switches join this table.
-constexpr std::array<Form, 7> Forms{{
+constexpr std::array<Form, 9> Forms{{
     {"[--window] [--data DIR]", "the game, full screen (--window: in a 640×480 window)"},
     {"--replay FILE [--window] [--data DIR]", "play a replay file straight away"},
     {"--headless --script FILE [--record FILE] [--data DIR]",
@@ -23,6 +26,9 @@ constexpr std::array<Form, 7> Forms{{
      "a headless match; P0 and P1 are idle or duvor0 … duvor3"},
     {"--headless --replay FILE [--options HEX] [--max-ticks T] [--data DIR]",
      "play a replay file headless to its end and print its summary"},
+    {"... --host SESSION --name NAME [--port P]",
+     "any of the above, hosting a network session as a lobby would"},
+    {"... --join HOST[:PORT] --name NAME", "any of the above, joining a network session"},
     {"--help", "print this help"},
     {"--version", "print the version"},
 }};
@@ -79,6 +85,13 @@ bool ParseOne(Reader& in, CommandLine& cl) {
     if (option == "--lives") return in.Number(option, cl.lives);
     if (option == "--options") return in.Number(option, cl.options, 16);
     if (option == "--max-ticks") return in.Number(option, cl.maxTicks);
+    if (option == "--host") return in.Value(option, cl.hostSession);
+    if (option == "--join") return in.Value(option, cl.joinAddress);
+    if (option == "--port") return in.Number(option, cl.port);
+    if (option == "--name") {
+        cl.name.emplace();
+        return in.Value(option, *cl.name);
+    }
     if (option == "--match") {
         cl.matchPlayers.resize(2);
         return in.Value(option, cl.matchPlayers[0]) && in.Value(option, cl.matchPlayers[1]);
@@ -106,6 +119,23 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     }
     if (!cl.dataFolder.empty() && cl.dataFolder.back() != '/') cl.dataFolder += '/';
     return cl;
+}
+
+std::string LobbyProblem(const CommandLine& cl) {
+    const bool host = !cl.hostSession.empty(), join = !cl.joinAddress.empty();
+    if (host && join) return "--host and --join exclude each other";
+    if (!host && !join) {
+        if (cl.name || cl.port) return "--name and --port go with --host or --join";
+        return "";
+    }
+    if (cl.port && join) return "--port goes with --host; a joiner writes HOST:PORT";
+    if (cl.port == 0) return "--port must be 1 to 65535";
+    if (!cl.name) return "--host and --join need --name NAME";
+    const size_t bytes = platform::SjisLength(*cl.name);
+    if (bytes == 0 || bytes > platform::MaxPlayerNameBytes)
+        return "--name must be 1 to " + std::to_string(platform::MaxPlayerNameBytes) +
+               " Shift-JIS bytes: " + *cl.name;
+    return "";
 }
 
 std::string UsageText() {

@@ -22,12 +22,19 @@ struct CommandLine {
     std::optional<int64_t> maxTicks;        // --max-ticks T
     std::string replay;                     // --replay FILE
     std::string record;                     // --record FILE
+    // A lobby's settings: choosing the network player opens this session without the pages.
+    std::string hostSession;          // --host SESSION: create it
+    std::string joinAddress;          // --join HOST[:PORT]: join the one there
+    std::optional<std::string> name;  // --name NAME: the player's name in the session
+    std::optional<uint16_t> port;     // --port P: where a created session listens
 };
 
 // Parses argv; on a bad command line returns nothing and fills error with what to tell the user.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                             std::string& error);
 
+// What is wrong with the lobby's settings (--host, --join, --name, --port), or empty.
+std::string LobbyProblem(const CommandLine& cl);
 // Every form of the command line, one a line, as --help prints them and a bad command line
 // reminds of them.
 std::string UsageText();

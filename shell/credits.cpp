@@ -52,7 +52,8 @@ void CreditsFrame(Game& g) {
     if (!g.screen.display.CanDraw()) return;
     TMenuScreen& menu = g.MenuScreen;
     menu.AdvancePulse();
-    g.Back().FillRect({245, 420, 395, 445}, platform::ColorMatch(static_cast<uint32_t>(menu.Pulse)));
+    g.Back().FillRect({245, 420, 395, 445},
+                      platform::ColorMatch(static_cast<uint32_t>(menu.Pulse)));
     platform::Canvas canvas(g.Back(), g.screen.text);
     canvas.font.Size = 14;
     canvas.TextOut(CentredX(canvas, "戻る"), 420, "戻る");

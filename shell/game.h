@@ -8,7 +8,9 @@
 #include "ai/duvor.h"
 #include "match/flow.h"
 #include "match/match.h"
+#include "net/network_game.h"
 #include "platform/random.h"
+#include "platform/session.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
 #include "records/ranking_table.h"
@@ -68,6 +70,12 @@ struct Game {
     std::unique_ptr<ai::TDuvor> computer;        // the planners of computer-played seats
     std::unique_ptr<view::EffectHost> effectHost;
     std::unique_ptr<view::TTileEffect> TileEffect;  // the intro and result effects
+
+    // The session service the program picked (ENet in the game, a loopback in tests), or none.
+    platform::Session* session = nullptr;
+    std::unique_ptr<net::NetworkShell> networkSeam;
+    // Network play: NetworkMode, NetPlay and the scenes 14, 18 and 19.
+    std::unique_ptr<net::NetworkGame> network;
 
     TMenuScreen MenuScreen{*this};  // draws and drives every menu
     // Exists while the player-management screens stand.

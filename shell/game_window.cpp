@@ -16,6 +16,7 @@
 #include "shell/match_events.h"
 #include "shell/match_scenes.h"
 #include "shell/menu_wipe.h"
+#include "shell/network_seam.h"
 #include "shell/options_menu.h"
 #include "shell/player_management.h"
 #include "shell/playback_speed.h"
@@ -53,6 +54,8 @@ void GameWindow::FormCreate() {
     g.match.Computer = g.computer.get();
     g.effectHost = std::make_unique<ShellEffectHost>(g);
     g.TileEffect = std::make_unique<view::TTileEffect>(g.screen, g.match, *g.effectHost);
+    g.networkSeam = std::make_unique<ShellNetworkSeam>(g);
+    g.network = std::make_unique<net::NetworkGame>(g.session, *g.networkSeam);
     g.Roster = records::LoadRoster(g.DataFolder);
     SetDefaultKeys(g.match.KeyBindings, 0, 0);
     SetDefaultKeys(g.match.KeyBindings, 0, 1);
@@ -64,6 +67,10 @@ void GameWindow::FormCreate() {
         match::CreateSeatPenalties(g.match, seat);
         g.match.LastScores[seat].Reset();
     }
+}
+
+void GameWindow::FormDestroy() {
+    if (g.network) g.network->CloseSession();
 }
 
 // The display was (re)initialised: the two backgrounds are made anew, their content left to
@@ -90,6 +97,7 @@ int GameWindow::TimerIdleMilliseconds() const {
 }
 
 void GameWindow::RunFrame(int32_t ticks) {
+    g.network->ServiceSession();  // session events arrive between frames, never during one
     if (g.Scene == SceneFrozen || !g.screen.display.CanDraw()) return;
     g.TicksThisFrame = ticks;
     g.TotalTicks += ticks;
@@ -185,9 +193,14 @@ void GameWindow::RunSceneFrame() {
         case SceneMenuWipe:
             RevealMenuTiles(g);
             break;
+        case SceneConnecting:
+            g.network->ConnectingFrame();
+            break;
+        case SceneNetworkMenu:
+            g.network->DrawNetworkMenu();
+            break;
         default:
-            // The result, pause and lost-connection scenes have no frame step; the network
-            // scenes have no screens yet.
+            // The result, pause and lost-connection scenes have no frame step.
             break;
     }
 }
@@ -250,6 +263,15 @@ void GameWindow::HandleSceneKey(uint16_t key) {
         case SceneQuitQuestion:
             QuitQuestionKey(g, key);
             break;
+        case SceneConnecting:
+            g.network->ConnectingKey(key);
+            break;
+        case SceneNetworkMenu:
+            g.network->NetworkMenuKeys(key);
+            break;
+        case SceneDisconnected:
+            g.network->DisconnectedKeys(key);
+            break;
         default:
             break;  // scenes without a key handler drop the key
     }
@@ -261,11 +283,23 @@ void GameWindow::FormKeyDown(uint16_t key) {
         NameBoxKey(g, key);
         return;
     }
+    // So do the connection pages: typing fast must not lose keys to the one-key queue.
+    if (g.network->Pages()) {
+        g.network->ConnectingKey(key);
+        return;
+    }
     RouteKey(key);
 }
 
 void GameWindow::TextTyped(const std::string& utf8) {
-    NameBoxText(g, utf8);
+    if (g.network->Pages())
+        g.network->PagesText(utf8);
+    else
+        NameBoxText(g, utf8);
+}
+
+void GameWindow::ModifierKeys(bool shift, bool alt) {
+    g.network->ModifierKeys(shift, alt);
 }
 
 void GameWindow::PadPressed(int seat, platform::PadButton button) {

@@ -15,12 +15,15 @@ public:
     explicit GameWindow(Game& game) : g(game) {}
 
     void FormCreate();
+    // At exit: the other side of a network session hears our goodbye.
+    void FormDestroy();
     void OnDisplayInitialized();
     void OnFrameTimer(int lagCount) override;
     void FormKeyDown(uint16_t key) override;
     void ToggleDisplayMode() override;
     int TimerIdleMilliseconds() const override;
     void TextTyped(const std::string& utf8) override;
+    void ModifierKeys(bool shift, bool alt) override;
     void PadPressed(int seat, platform::PadButton button) override;
     void PadAttached(int seat, const std::string& name) override;
     void PadDetached(int seat) override;

@@ -37,12 +37,15 @@ bool SeatPlayer(Game& g, int seat, const std::string& player, std::ostream& err)
     return false;
 }
 
-void WriteSummary(const Game& g, int64_t ticks, uint32_t seed, std::ostream& out) {
+// A replay has no session, so its summary has no "session" either.
+void WriteSummary(const Game& g, int64_t ticks, uint32_t seed, bool withSession,
+                  std::ostream& out) {
     const bool gameSet = g.match.WinnerSeat >= 0;
     out << "{\"ticks\":" << ticks << ",\"game_set\":" << (gameSet ? "true" : "false")
         << ",\"winner\":" << (gameSet ? g.match.WinnerSeat : -1)
-        << ",\"loser\":" << (gameSet ? g.match.LoserSeat : -1) << ",\"seed\":" << seed
-        << ",\"seats\":" << SeatsJson(g.match) << "}\n";
+        << ",\"loser\":" << (gameSet ? g.match.LoserSeat : -1) << ",\"seed\":" << seed;
+    if (withSession) out << ",\"session\":" << SessionJson(g.session);
+    out << ",\"seats\":" << SeatsJson(g.match) << "}\n";
 }
 
 }  // namespace
@@ -89,7 +92,7 @@ int RunHeadlessMatch(GameWindow& window, const CommandLine& cl, std::ostream& ou
         // Stopped by --max-ticks: what the match pressed so far still reaches the file.
         records::FlushReplayEvents(g.Recorder);
     }
-    WriteSummary(g, ticks, seed, out);
+    WriteSummary(g, ticks, seed, true, out);
     return 0;
 }
 
@@ -115,7 +118,7 @@ int RunHeadlessReplay(GameWindow& window, const CommandLine& cl, std::ostream& o
         MatchTick(g);
         ++ticks;
     }
-    WriteSummary(g, ticks, g.Playback.seed, out);
+    WriteSummary(g, ticks, g.Playback.seed, false, out);
     return 0;
 }
 

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
 #include "match/flow.h"
+#include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/png.h"
 #include "shell/headless_match.h"
@@ -21,7 +23,9 @@ struct NamedKey {
     const char* name;
     uint16_t code;
 };
-constexpr std::array<NamedKey, 8> NamedKeys{{
+constexpr std::array<NamedKey, 10> NamedKeys{{
+    {"Tab", platform::VK_TAB},
+    {"Backspace", platform::VK_BACK},
     {"Enter", platform::VK_RETURN},
     {"Space", platform::VK_SPACE},
     {"Escape", platform::VK_ESCAPE},
@@ -55,6 +59,81 @@ std::optional<long> Number(const std::string& text) {
     for (char c : text)
         if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
     return std::stol(text);
+}
+
+// A decimal number of seconds, as wait-scene and sleep take it.
+std::optional<double> Seconds(const std::string& text) {
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return std::nullopt;
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (*end != '\0') return std::nullopt;
+    return seconds;
+}
+
+// The opening of a lobby's session failed: the run cannot go on.
+bool LobbyFailed(const Game& g) {
+    return g.network->Lobby && !g.network->OpeningFailure().empty();
+}
+
+// "wait-scene N [SECONDS]": frames as wait runs them until the scene is N, within a limit of
+// real time, since what it waits for may be another process.
+bool WaitScene(GameWindow& window, const std::string& argument, std::string& error) {
+    Game& g = window.g;
+    std::istringstream words(argument);
+    std::string sceneText, secondsText = "10";
+    words >> sceneText >> secondsText;
+    const auto scene = Number(sceneText);
+    const auto seconds = Seconds(secondsText);
+    if (!scene || !seconds) return (error = "wait-scene needs a scene number and seconds"), false;
+    const double end = platform::SteadyMilliseconds() + *seconds * 1000;
+    while (g.Scene != *scene && !g.Terminated && !LobbyFailed(g)) {
+        if (platform::SteadyMilliseconds() > end) {
+            error = "scene " + sceneText + " not reached within " + secondsText +
+                    " s; the game is in scene " + std::to_string(g.Scene);
+            return false;
+        }
+        window.RunFrame(1);
+    }
+    return true;
+}
+
+// "sleep SECONDS": the game runs in real time as the window runs it, each frame granted the
+// ticks the time that passed grants.
+bool Sleep(GameWindow& window, const std::string& argument, std::string& error) {
+    const auto seconds = Seconds(argument);
+    if (!seconds) return (error = "sleep needs seconds"), false;
+    const auto now = [] { return static_cast<int64_t>(platform::SteadyMilliseconds()); };
+    const int64_t end = now() + static_cast<int64_t>(*seconds * 1000);
+    int64_t lastFiring = now();
+    while (now() < end && !window.g.Terminated) {
+        platform::SleepMilliseconds(std::max(window.TimerIdleMilliseconds(), 1));
+        const int64_t firing = now();
+        if (firing == lastFiring) continue;
+        window.OnFrameTimer(static_cast<int>(firing - lastFiring));
+        lastFiring = firing;
+    }
+    return true;
+}
+
+// "key K", where K may carry "Shift+" or "Alt+" in front.
+bool PressKey(GameWindow& window, std::string name, std::string& error) {
+    bool shift = false, alt = false;
+    for (bool found = true; found;) {
+        found = false;
+        for (auto [prefix, flag] : {std::pair{"Shift+", &shift}, std::pair{"Alt+", &alt}}) {
+            const std::string p = prefix;
+            if (name.size() > p.size() && name.compare(0, p.size(), p) == 0) {
+                name = name.substr(p.size());
+                *flag = found = true;
+            }
+        }
+    }
+    const auto code = ScriptKeyCode(name);
+    if (!code) return (error = "unknown key: " + name), false;
+    window.ModifierKeys(shift, alt);
+    window.FormKeyDown(*code);
+    window.ModifierKeys(false, false);
+    return true;
 }
 
 // "pad-in SEAT NAME", "pad-out SEAT", "pad SEAT BUTTON": a gamepad plugged in, pulled out or
@@ -95,12 +174,9 @@ bool RunLine(GameWindow& window, const std::string& command, const std::string& 
         for (long i = 0; i < *frames; ++i) window.RunFrame(1);
         return true;
     }
-    if (command == "key") {
-        const auto code = ScriptKeyCode(argument);
-        if (!code) return (error = "unknown key: " + argument), false;
-        window.FormKeyDown(*code);
-        return true;
-    }
+    if (command == "key") return PressKey(window, argument, error);
+    if (command == "wait-scene") return WaitScene(window, argument, error);
+    if (command == "sleep") return Sleep(window, argument, error);
     if (command == "match") {
         // "match P0 P1 SEED": a match started straight away, as --match starts one, while the
         // script goes on pressing keys into it.
@@ -175,6 +251,10 @@ int RunScript(GameWindow& window, std::istream& script, std::ostream& out, std::
             err << "script line " << lineNumber << ": " << error << "\n";
             return 1;
         }
+        if (LobbyFailed(window.g)) {
+            err << "tessarok: " << window.g.network->OpeningFailure() << "\n";
+            return 2;
+        }
     }
     out << ScriptSummaryJson(window.g) << "\n";
     return 0;
@@ -183,7 +263,7 @@ int RunScript(GameWindow& window, std::istream& script, std::ostream& out, std::
 std::string ScriptSummaryJson(const Game& g) {
     std::ostringstream json;
     json << "{\"scene\":" << int{g.Scene} << ",\"ticks\":" << g.TotalTicks
-         << ",\"seats\":" << SeatsJson(g.match) << "}";
+         << ",\"session\":" << SessionJson(g.session) << ",\"seats\":" << SeatsJson(g.match) << "}";
     return json.str();
 }
 

@@ -11,6 +11,10 @@
 
 namespace shell {
 
+bool ShellMatchEvents::Networked() const {
+    return g.network && g.network->NetworkMode;
+}
+
 void ShellMatchEvents::PlaySound(std::string_view name) {
     PlaySoundByName(g.sound, g.OptionFlags(), name);
 }
@@ -30,7 +34,9 @@ void ShellMatchEvents::ShowPausePicture() {
 // Both players' records first, then the computer opponent's unlocks, then the result card.
 void ShellMatchEvents::GameSet() {
     records::RecordMatchResults(g.DataFolder, g.match, g.seatRecords, g.ReplayPlayback);
-    const match::UnlockOutcome unlocked = match::ApplyUnlocks(g.match, g.Progress);
+    // The seat across the network may itself be the computer: no unlock is earned against it.
+    const match::UnlockOutcome unlocked =
+        Networked() ? match::UnlockOutcome{} : match::ApplyUnlocks(g.match, g.Progress);
     if (unlocked.saveOptions) SaveSettings(g);
     g.TileEffect->announcement = unlocked.message;
     g.TileEffect->ShowResult();
@@ -50,14 +56,16 @@ void ShellMatchEvents::ReplayTick() {
     if (!g.ReplayPlayback) records::RecordReplayTick(g.Recorder, g.match);
 }
 
+// A network match could not be played back (the mirror follows the peer's messages, attacks
+// arrive at network times), so it records no replay.
 void ShellMatchEvents::StartReplayRecording() {
-    if (g.ReplayPlayback) return;
+    if (g.ReplayPlayback || Networked()) return;
     ResetReplayState(g);
     records::BeginReplayFile(g.Recorder, g.match, g.DataFolder);
 }
 
 void ShellMatchEvents::FinishReplayRecording() {
-    if (!g.ReplayPlayback) records::FlushReplayEvents(g.Recorder);
+    if (!g.ReplayPlayback && !Networked()) records::FlushReplayEvents(g.Recorder);
 }
 
 void ShellMatchEvents::Freeze() {

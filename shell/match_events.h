@@ -21,6 +21,7 @@ public:
     int NameTextWidth(std::string_view name) override;
 
 private:
+    bool Networked() const;
     Game& g;
 };
 

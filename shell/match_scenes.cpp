@@ -57,11 +57,14 @@ void PauseKey(Game& g, uint16_t key) {
     if (key == platform::VK_SPACE) ResumeMatch(g);
 }
 
+// Leaving a network match leaves the session too: the other machine then knows it is alone.
 void QuitQuestionKey(Game& g, uint16_t key) {
-    if (key == platform::VK_ESCAPE)
-        ReturnToMainMenu(g);
-    else
+    if (key != platform::VK_ESCAPE) {
         ResumeMatch(g);
+        return;
+    }
+    if (g.network && g.network->NetworkMode) g.network->LeaveMatch();
+    ReturnToMainMenu(g);
 }
 
 void ResultKey(Game& g, uint16_t key) {

@@ -15,8 +15,8 @@ struct Game;
 int RoundHalfEven(double value);
 
 // Highlight bar colours, 0xBBGGRR before ColorMatch.
-constexpr int32_t PulseLow = 1280;     // green 5
-constexpr int32_t PulseHigh = 64000;   // green 250, also the bar of a confirmed seat
+constexpr int32_t PulseLow = 1280;       // green 5
+constexpr int32_t PulseHigh = 64000;     // green 250, also the bar of a confirmed seat
 constexpr int32_t PulseStepSize = 1792;  // 7 in green per drawn frame
 
 // The one object that draws and drives every menu: a title, a prompt line, up to 17 items in one
@@ -36,7 +36,7 @@ public:
     int32_t RowSpacing = 50;
     int32_t PerColumn = 8;  // rows per column in single-cursor mode
     int32_t TopY = 0;
-    bool ToWipeSurface = false;  // draw onto the menu wipe's surface and do not flip
+    bool ToWipeSurface = false;   // draw onto the menu wipe's surface and do not flip
     bool CursorCaptions = false;  // show only the captions of the rows the cursors are on
     std::array<bool, 2> SeatShown{true, true};
     std::string MenuTitle;

@@ -90,9 +90,7 @@ void PlayerSelectKey(Game& g, uint16_t key) {
         if (cursor >= 0 && cursor < records::RosterSlots)
             g.match.Seats[seat].Name = g.Roster[cursor];
         if (g.match.Seats[seat].Name == records::NetworkName) {
-            // Network play is not in the game yet: the name cannot be taken, and the seat chooses
-            // again.
-            menu.Confirmed[seat] = false;
+            g.network->StartNetworkPlay();
             return;
         }
     }

@@ -13,4 +13,15 @@ std::string SeatsJson(const match::Match& match) {
     return json + "]";
 }
 
+std::string SessionJson(const platform::Session* session) {
+    if (!session || session->State() != platform::SessionState::Open) return "null";
+    std::string json = "{\"name\":" + match::JsonString(session->SessionName()) + ",\"players\":[";
+    const std::vector<platform::SessionPlayer> players = session->Players();
+    for (size_t i = 0; i < players.size(); ++i) {
+        if (i > 0) json += ",";
+        json += match::JsonString(players[i].Name);
+    }
+    return json + "]}";
+}
+
 }  // namespace shell

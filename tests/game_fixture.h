@@ -3,12 +3,15 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/images.h"
+#include "platform/session.h"
 #include "platform/text.h"
 #include "platform_temp_folder.h"
 #include "shell/game_window.h"
 
 struct GameFixture {
-    GameFixture() {
+    // session: the network the game plays on, if it needs one.
+    explicit GameFixture(platform::Session* session = nullptr) {
+        game.session = session;
         images.Load(platform::ProgramFolder());
         display.OnInitialize = [this] { window.OnDisplayInitialized(); };
         display.Initialize();

@@ -15,7 +15,7 @@ namespace {
 std::set<std::string> GameTexts() {
     std::set<std::string> texts;
     const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
-    for (const char* folder : {"shell", "view", "records", "match", "ai", "platform"}) {
+    for (const char* folder : {"shell", "view", "records", "match", "ai", "platform", "net"}) {
         const auto root = std::filesystem::path(TESSAROK_SOURCE_DIR) / folder;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
             std::ifstream in(entry.path());

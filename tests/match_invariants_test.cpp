@@ -56,7 +56,7 @@ bool PieceCellsSolid(const TPlayer& p) {
 // lock write a piece without counting it into RowFill, as the rules intend: a lock by bomb contact
 // (the blast that follows ends with a recount), and the lock of a piece that found no room (the
 // seat dies and its reset recounts). The cells of those locks are the only shortfall allowed.
-class WatchedMatch : public ai::TDuvor, public NetworkPeer, public MatchEvents {
+class WatchedMatch : public ai::TDuvor, public SeatReport, public MatchEvents {
 public:
     std::array<std::array<int, GridRows>, 2> uncounted{};  // per seat and row
     std::array<int, 2> oneUps{};                           // lives gained by each seat's clears
@@ -65,14 +65,14 @@ public:
         current_ = seat;  // both seats are computer-played: each seat's pass starts here
         ai::TDuvor::Tick(m, seat);
     }
-    void SendLock(const Match& m, int seat) override {
+    void PieceLocked(const Match& m, int seat) override {
         lockSeat_ = seat;
         lockRows_.clear();
         const TPlayer& p = m.Seats[seat];
         for (const PieceCell& cell : p.PieceCells->rotations[p.PieceRot & 3])
             lockRows_.push_back(p.PieceY + cell.dy);
     }
-    void SendSpawn(const Match& m, int seat) override {
+    void PieceSpawned(const Match& m, int seat) override {
         // A spawn that found no room has just locked the piece where it stands.
         if (seat == lockSeat_ && PieceCellsSolid(m.Seats[seat])) ExcuseLock();
         lockSeat_ = -1;
@@ -227,7 +227,7 @@ std::string PlayWatched(uint32_t seed, int level0, int level1, int lives) {
     m.OptionFlags = 0xB6 & ~OptionReplay;  // the headless match's options
     m.InitialLives = lives;
     m.Computer = &watch;
-    m.Network = &watch;
+    m.Report = &watch;
     m.Events = &watch;
     for (int a = 0; a < 8; ++a)
         for (int s = 0; s < 2; ++s) m.KeyBindings[a][s] = testwell::KeyOf(s, a);

@@ -50,6 +50,10 @@ void TTileEffect::LoadMatchBackgrounds(int screenPicture) {
 
 void TTileEffect::PlayMatchIntro() {
     owner.StartMatch();
+    PlayOpening();
+}
+
+void TTileEffect::PlayOpening() {
     PrepareMatchScreen();
     ShowVsCard();
 }

@@ -60,6 +60,8 @@ public:
 
     // Menu → match: the rules' set-up, the screen behind the card, the card.
     void PlayMatchIntro();
+    // The intro without the match start: a network match has started when both machines agree.
+    void PlayOpening();
     void PrepareMatchScreen();
     void ShowVsCard();
     void BreakVsCard();

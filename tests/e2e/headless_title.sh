@@ -14,7 +14,7 @@ expect-scene 1
 SCRIPT
 (cd "$work" && "$exe" --headless --script title.script --data "$work/data") > "$work/out" 2> "$work/err" \
     || fail "title script: $(cat "$work/err")"
-grep -q '^{"scene":1,"ticks":31,"seats":' "$work/out" || fail "summary: $(cat "$work/out")"
+grep -q '^{"scene":1,"ticks":31,"session":null,"seats":' "$work/out" || fail "summary: $(cat "$work/out")"
 [ -s "$work/title.png" ] || fail "no screenshot"
 
 printf 'wait 1\nexpect-scene 9\n' > "$work/wrong.script"
