@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "net/connection_pages.h"
 #include "net/network_shell.h"
@@ -78,6 +79,9 @@ private:
     bool opening_ = false;
     std::string openingFailure_;
     std::optional<platform::SessionRequest> lastTyped_;  // the pages' last request, offered again
+    // The network menu's player list as last written, and the back surface right after the frame.
+    std::vector<std::string> listShown_;
+    uint64_t listVersion_ = 0;
 };
 
 }  // namespace net
