@@ -54,7 +54,6 @@ public:
     void CloseSession();
     // Why the last opening failed, or empty.
     const std::string& OpeningFailure() const { return openingFailure_; }
-    const platform::Session* Session() const { return session_; }
 
     // The session's events.
     void OnSessionMessage(const platform::SessionPlayer& from,
