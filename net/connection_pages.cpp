@@ -104,10 +104,6 @@ bool ConnectionPages::Enabled(Control control) const {
     return std::find(controls.begin(), controls.end(), control) != controls.end();
 }
 
-bool ConnectionPages::IsField(Control control) const {
-    return fields_.contains(control);
-}
-
 std::string* ConnectionPages::Field(Control field) {
     const auto it = fields_.find(field);
     return it == fields_.end() ? nullptr : &it->second;

@@ -57,7 +57,6 @@ public:
     std::vector<Control> Controls() const;
     bool Enabled(Control control) const;
     const std::string& FieldText(Control field) const;
-    bool IsField(Control control) const;
     bool IsLastPage() const { return page_ == Page::NewGame || page_ == Page::JoinGame; }
     std::string ConnectionTypeName() const { return session_.ConnectionType(); }
     platform::SessionListing Listing() const { return session_.Listing(); }

@@ -58,10 +58,11 @@ struct PageLayout {
     void Fill(platform::Rect r, uint32_t colour) {
         screen.Back().FillRect(r, platform::ColorMatch(colour));
     }
-    // A black box with a thin frame: white, or the focus colour.
+    // A black box with a thin white frame, or a wider one in the focus colour.
     void Box(platform::Rect r, bool focused) {
+        const int frame = focused ? 2 : 1;
         Fill(r, focused ? Pulse(ticks) : White);
-        Fill({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, Black);
+        Fill({r.left + frame, r.top + frame, r.right - frame, r.bottom - frame}, Black);
     }
     void Text(int x, int y, const std::string& text, uint32_t colour = White, int size = 16) {
         canvas.font.Size = size;
@@ -110,8 +111,8 @@ struct PageLayout {
         return c == Control::Back || c == Control::Next || c == Control::Cancel;
     }
 
-    static constexpr int FieldLeft = 265;
-    static constexpr int FieldRight = 525;
+    static constexpr int FieldLeft = 235;
+    static constexpr int FieldRight = 575;
     static constexpr int ButtonTop = 390;
     static constexpr int ButtonWidth = 130;
 };
@@ -179,6 +180,8 @@ void DrawJoinGamePage(PageLayout& layout) {
     else if (listing.status == Status::Asking)
         layout.Text(PageLayout::FieldLeft + 8, 195, "セッションを探しています…", Grey, 14);
 
+    layout.canvas.font.Size = 16;
+    layout.canvas.font.Color = White;
     DrawCaption(layout.screen, layout.canvas, "参加者:", PageLayout::FieldLeft - 10, 232);
     layout.Box({PageLayout::FieldLeft, 228, PageLayout::FieldRight, 280}, false);
     int y = 232;

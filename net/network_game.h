@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "net/connection_pages.h"
 #include "net/network_match.h"
@@ -58,7 +59,6 @@ public:
     NetworkMatch* Match() { return match_.get(); }
     // Why the last opening failed, or empty.
     const std::string& OpeningFailure() const { return openingFailure_; }
-    const platform::Session* Session() const { return session_; }
 
     // The session's events.
     void OnSessionMessage(const platform::SessionPlayer& from,
@@ -86,6 +86,9 @@ private:
     bool opening_ = false;
     std::string openingFailure_;
     std::optional<platform::SessionRequest> lastTyped_;  // the pages' last request, offered again
+    // The network menu's player list as last written, and the back surface right after the frame.
+    std::vector<std::string> listShown_;
+    uint64_t listVersion_ = 0;
 };
 
 }  // namespace net

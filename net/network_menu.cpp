@@ -1,5 +1,7 @@
 // The network menu (scene 19): ready for a match, leave, options, and the list of who is in the
 // session.
+#include <cmath>
+
 #include "net/network_game.h"
 #include "platform/keys.h"
 #include "platform/text.h"
@@ -26,18 +28,30 @@ void NetworkGame::OpenNetworkMenu() {
     shell_.ArrangeMenu(14, 43, 150);
 }
 
+// The list is written before the menu, so it shows in the same flip; it lies clear of the menu's
+// rows, so the order changes nothing else. It is written again only when a name came or went or
+// something else drew over it, and the menu then repaints no more than its pulsing bar.
 void NetworkGame::DrawNetworkMenu() {
-    shell_.DrawMenu();
     view::Screen& screen = shell_.Screen();
-    if (!screen.display.CanDraw() || !session_) return;
-    screen.Back().FillRect(PlayerListArea, platform::ColorMatch(0));
-    platform::Canvas canvas = screen.Canvas();
-    canvas.font = {"ＭＳ Ｐ明朝", 16, 0xFFFFFF};
-    int y = PlayerListArea.top;
-    for (const platform::SessionPlayer& p : session_->Players()) {
-        canvas.TextOut((640 - canvas.TextWidth(p.Name)) / 2, y, p.Name);
-        y += PlayerListRowHeight;
+    if (screen.display.CanDraw() && session_) {
+        std::vector<std::string> names;
+        for (const platform::SessionPlayer& p : session_->Players()) names.push_back(p.Name);
+        if (names != listShown_ || screen.Back().Version() != listVersion_) {
+            screen.Back().FillRect(PlayerListArea, platform::ColorMatch(0));
+            platform::Canvas canvas = screen.Canvas();
+            canvas.font = {"ＭＳ Ｐ明朝", 16, 0xFFFFFF};
+            int y = PlayerListArea.top;
+            for (const std::string& name : names) {
+                canvas.TextOut(
+                    static_cast<int>(std::nearbyint((640 - canvas.TextWidth(name)) / 2.0)), y,
+                    name);
+                y += PlayerListRowHeight;
+            }
+            listShown_ = std::move(names);
+        }
     }
+    shell_.DrawMenu();
+    listVersion_ = screen.Back().Version();
 }
 
 void NetworkGame::NetworkMenuKeys(uint16_t key) {

@@ -85,13 +85,18 @@ void SdlDisplay::Flip() {
     if (!stale_ && back.Version() == presentedVersion_) return;
     presentedVersion_ = back.Version();
     // Only the band of rows that changed is scaled and sent: a falling piece costs a few rows.
-    int first = 0, last = kHeight;
-    if (!stale_) {
+    // Rows nobody wrote since the last flip cannot have changed and are not even compared.
+    const Rect written = back_.TakeWrittenRows();
+    int first = written.top, last = written.bottom;
+    if (stale_) {
+        first = 0;
+        last = kHeight;
+    } else {
         const auto same = [&](int y) {
             return std::equal(back.Row(y), back.Row(y) + kWidth, presented_.Row(y));
         };
-        while (first < kHeight && same(first)) ++first;
-        if (first == kHeight) return;
+        while (first < last && same(first)) ++first;
+        if (first == last) return;
         while (same(last - 1)) --last;
     }
     presented_.Draw(0, first, {0, first, kWidth, last}, back, false);

@@ -112,11 +112,6 @@ std::string NameFromWire(const std::string& sjis) {
     return ReplaceControlBytes(SjisToUtf8(ReplaceControlBytes(sjis)));
 }
 
-std::optional<PacketKind> KindOf(std::span<const uint8_t> packet) {
-    if (packet.empty()) return std::nullopt;
-    return static_cast<PacketKind>(packet[0]);
-}
-
 std::vector<uint8_t> EncodeHello(const std::string& playerName, const std::string& sessionName) {
     ByteWriter out;
     WriteHead(out, PacketKind::Hello);
@@ -182,7 +177,8 @@ std::vector<uint8_t> EncodeMessage(std::span<const uint8_t> bytes) {
 }
 
 std::optional<std::span<const uint8_t>> MessageBody(std::span<const uint8_t> packet) {
-    if (KindOf(packet) != PacketKind::Message || packet.size() > MaxSessionPacket)
+    if (packet.empty() || packet[0] != static_cast<uint8_t>(PacketKind::Message) ||
+        packet.size() > MaxSessionPacket)
         return std::nullopt;
     return packet.subspan(1);
 }

@@ -40,9 +40,6 @@ struct WelcomePacket {
     std::string sessionName;
 };
 
-// The kind byte of a packet, or nothing for an empty one.
-std::optional<PacketKind> KindOf(std::span<const uint8_t> packet);
-
 std::vector<uint8_t> EncodeHello(const std::string& playerName, const std::string& sessionName);
 // Nothing unless the packet is a whole hello; a hello of another program or version comes back
 // with compatible false.

@@ -13,10 +13,10 @@ uint16_t ColorMatch(uint32_t bgr) {
 }
 
 void Surface::SetSize(int width, int height) {
-    Touch();
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     pixels_.assign(static_cast<size_t>(width_) * height_, 0);
+    Touch();
 }
 
 void Surface::Fill(uint16_t pixel) {
@@ -25,12 +25,18 @@ void Surface::Fill(uint16_t pixel) {
 }
 
 void Surface::FillRect(Rect r, uint16_t pixel) {
-    Touch();
     r.left = std::max(r.left, 0);
     r.top = std::max(r.top, 0);
     r.right = std::min(r.right, width_);
     r.bottom = std::min(r.bottom, height_);
     for (int y = r.top; y < r.bottom; ++y) std::fill(Row(y) + r.left, Row(y) + r.right, pixel);
+}
+
+Rect Surface::TakeWrittenRows() {
+    const Rect written{0, writtenTop_, width_, std::max(writtenTop_, writtenBottom_)};
+    writtenTop_ = height_;
+    writtenBottom_ = 0;
+    return written;
 }
 
 namespace {

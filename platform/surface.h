@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,11 +32,11 @@ public:
 
     uint16_t Pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
     void SetPixel(int x, int y, uint16_t p) {
-        Touch();
+        TouchRow(y);
         pixels_[static_cast<size_t>(y) * width_ + x] = p;
     }
     uint16_t* Row(int y) {
-        Touch();
+        TouchRow(y);
         return pixels_.data() + static_cast<size_t>(y) * width_;
     }
     const uint16_t* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
@@ -56,10 +57,24 @@ public:
     // versions mean equal pixels, so a caller can skip redrawing or presenting a known picture.
     uint64_t Version() const { return version_; }
 
+    // The band of rows [top, bottom) written since the last call, and a fresh start: a display
+    // that flips a standing menu compares the rows of its pulsing bar, not the whole picture.
+    Rect TakeWrittenRows();
+
 private:
-    void Touch() { version_ = ++lastVersion_; }
+    void Touch() {
+        version_ = ++lastVersion_;
+        writtenTop_ = 0;
+        writtenBottom_ = height_;
+    }
+    void TouchRow(int y) {
+        version_ = ++lastVersion_;
+        writtenTop_ = std::min(writtenTop_, y);
+        writtenBottom_ = std::max(writtenBottom_, y + 1);
+    }
     static inline uint64_t lastVersion_ = 0;
     uint64_t version_ = 0;
+    int writtenTop_ = 0, writtenBottom_ = 0;
     int width_ = 0, height_ = 0;
     std::vector<uint16_t> pixels_;
 };

@@ -73,6 +73,8 @@ struct TextRenderer::Impl {
 
     std::list<std::pair<CoverageKey, Coverage>> recent;  // most recently drawn first
     std::map<CoverageKey, decltype(recent)::iterator> cached;
+    // Measuring shapes the whole string again; menus centre the same texts every frame.
+    std::map<CoverageKey, int> widths;
 
     ~Impl() {
         for (auto& [key, font] : fonts)
@@ -134,8 +136,13 @@ void TextRenderer::TextOut(Surface& surface, int x, int y, std::string_view text
 
 int TextRenderer::TextWidth(std::string_view text, const Font& font) {
     TTF_Font* face = impl_->FontFor(font);
+    if (!face || text.empty()) return 0;
+    CoverageKey key{std::string(text), impl_->FileFor(font.Name), font.Size};
+    if (const auto hit = impl_->widths.find(key); hit != impl_->widths.end()) return hit->second;
+    if (impl_->widths.size() >= kCachedStrings) impl_->widths.clear();
     int width = 0;
-    if (face && !text.empty()) TTF_SizeUTF8(face, std::string(text).c_str(), &width, nullptr);
+    TTF_SizeUTF8(face, std::get<0>(key).c_str(), &width, nullptr);
+    impl_->widths.emplace(std::move(key), width);
     return width;
 }
 

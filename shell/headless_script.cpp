@@ -2,17 +2,16 @@
 
 #include <array>
 #include <cctype>
-#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
 #include "match/flow.h"
-#include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/png.h"
 #include "shell/headless_match.h"
 #include "shell/scenes.h"
+#include "shell/script_real_time.h"
 #include "shell/seat_summary.h"
 
 namespace shell {
@@ -59,60 +58,6 @@ std::optional<long> Number(const std::string& text) {
     for (char c : text)
         if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
     return std::stol(text);
-}
-
-// A decimal number of seconds, as wait-scene and sleep take it.
-std::optional<double> Seconds(const std::string& text) {
-    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return std::nullopt;
-    char* end = nullptr;
-    const double seconds = std::strtod(text.c_str(), &end);
-    if (*end != '\0') return std::nullopt;
-    return seconds;
-}
-
-// The opening of a lobby's session failed: the run cannot go on.
-bool LobbyFailed(const Game& g) {
-    return g.network->Lobby && !g.network->OpeningFailure().empty();
-}
-
-// "wait-scene N [SECONDS]": frames as wait runs them until the scene is N, within a limit of
-// real time, since what it waits for may be another process.
-bool WaitScene(GameWindow& window, const std::string& argument, std::string& error) {
-    Game& g = window.g;
-    std::istringstream words(argument);
-    std::string sceneText, secondsText = "10";
-    words >> sceneText >> secondsText;
-    const auto scene = Number(sceneText);
-    const auto seconds = Seconds(secondsText);
-    if (!scene || !seconds) return (error = "wait-scene needs a scene number and seconds"), false;
-    const double end = platform::SteadyMilliseconds() + *seconds * 1000;
-    while (g.Scene != *scene && !g.Terminated && !LobbyFailed(g)) {
-        if (platform::SteadyMilliseconds() > end) {
-            error = "scene " + sceneText + " not reached within " + secondsText +
-                    " s; the game is in scene " + std::to_string(g.Scene);
-            return false;
-        }
-        window.RunFrame(1);
-    }
-    return true;
-}
-
-// "sleep SECONDS": the game runs in real time as the window runs it, each frame granted the
-// ticks the time that passed grants.
-bool Sleep(GameWindow& window, const std::string& argument, std::string& error) {
-    const auto seconds = Seconds(argument);
-    if (!seconds) return (error = "sleep needs seconds"), false;
-    const auto now = [] { return static_cast<int64_t>(platform::SteadyMilliseconds()); };
-    const int64_t end = now() + static_cast<int64_t>(*seconds * 1000);
-    int64_t lastFiring = now();
-    while (now() < end && !window.g.Terminated) {
-        platform::SleepMilliseconds(std::max(window.TimerIdleMilliseconds(), 1));
-        const int64_t firing = now();
-        if (firing == lastFiring) continue;
-        window.OnFrameTimer(static_cast<int>(firing - lastFiring));
-        lastFiring = firing;
-    }
-    return true;
 }
 
 // "key K", where K may carry "Shift+" or "Alt+" in front.

@@ -1,5 +1,6 @@
 #include "shell/menu_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/keys.h"
@@ -76,72 +77,114 @@ void TMenuScreen::AdvancePulse() {
     if (Pulse < PulseLow || Pulse > PulseHigh) PulseStep = -PulseStep;
 }
 
+TMenuScreen::Picture TMenuScreen::CurrentPicture() const {
+    Picture p{Cursor,       Confirmed,  SeatShown, TwoSeat, CursorCaptions,
+              ItemCount,    RowSpacing, PerColumn, TopY,    BarWidth,
+              ItemFontSize, MenuTitle,  Prompt,    {},      {}};
+    std::copy_n(ItemTexts.begin(), p.items.size(), p.items.begin());
+    std::copy_n(Captions.begin(), p.captions.size(), p.captions.begin());
+    return p;
+}
+
 void TMenuScreen::DrawMenu() {
     if (!Owner.screen.display.CanDraw()) return;
     platform::Surface& target = Target();
+    AdvancePulse();
+    if (!TwoSeat && Confirmed[0]) Pulse = PulseHigh;
+    // A menu that stands as its last frame left it, on a target nobody else drew on since, differs
+    // from that frame only in its pulsing bars: they alone are painted again, with the texts that
+    // lie on them. The other texts are not written over themselves once more; a standing menu
+    // then costs its pulsing bar and little else.
+    Picture picture = CurrentPicture();
+    const bool onlyPulse = shown_ && *shown_ == picture && shownTarget_ == &target &&
+                           target.Version() == shownVersion_;
+    const std::vector<platform::Rect> pulsing = PaintBars(target, onlyPulse);
+    WriteTexts(target, onlyPulse ? &pulsing : nullptr);
+    shown_ = std::move(picture);
+    shownTarget_ = &target;
+    shownVersion_ = target.Version();
+    if (!ToWipeSurface) Owner.screen.display.Flip();
+}
+
+std::vector<platform::Rect> TMenuScreen::PaintBars(platform::Surface& target, bool onlyPulse) {
     const int left = 320 - RoundHalfEven(BarWidth / 2.0);
     const int right = RoundHalfEven(BarWidth / 2.0) + 320;
     const int height = TwoSeat && RowSpacing < 25 ? NarrowBarHeight : BarHeight;
-    AdvancePulse();
-
-    const auto bar = [&](int dx, int row, int32_t colour) {
+    std::vector<platform::Rect> pulsing;
+    const auto bar = [&](int dx, int row, int32_t colour, bool pulses) {
+        if (onlyPulse && !pulses) return;
         const int y = RowY(row);
-        target.FillRect({left + dx, y, right + dx, y + height},
-                        platform::ColorMatch(static_cast<uint32_t>(colour)));
+        const platform::Rect r{left + dx, y, right + dx, y + height};
+        target.FillRect(r, platform::ColorMatch(static_cast<uint32_t>(colour)));
+        if (pulses) pulsing.push_back(r);
     };
-    // A menu of exactly PerColumn + 1 items is centred as two columns but drawn as one.
-    const bool twoColumns = ItemCount - 1 > PerColumn;
     if (TwoSeat) {
         for (int s = 0; s <= Owner.match.LastSeat; ++s) {
             if (!SeatShown[s]) continue;
             const int32_t colour = Confirmed[s] ? PulseHigh : Pulse;
-            for (int r = 0; r < ItemCount; ++r) bar(320 * s - 160, r, r == Cursor[s] ? colour : 0);
+            for (int r = 0; r < ItemCount; ++r) {
+                const bool cursor = r == Cursor[s];
+                bar(320 * s - 160, r, cursor ? colour : 0, cursor && !Confirmed[s]);
+            }
         }
-    } else {
-        if (Confirmed[0]) Pulse = PulseHigh;
-        for (int r = 0; r < ItemCount; ++r) {
-            const int32_t colour = r == Cursor[0] ? Pulse : 0;
-            if (!twoColumns)
-                bar(0, r, colour);
-            else if (r < PerColumn)
-                bar(-160, r, colour);
-            else
-                bar(160, r - PerColumn, colour);
-        }
+        return pulsing;
     }
+    for (int r = 0; r < ItemCount; ++r) {
+        const bool cursor = r == Cursor[0];
+        const int32_t colour = cursor ? Pulse : 0;
+        const bool pulses = cursor && !Confirmed[0];
+        if (!TwoColumns())
+            bar(0, r, colour, pulses);
+        else if (r < PerColumn)
+            bar(-160, r, colour, pulses);
+        else
+            bar(160, r - PerColumn, colour, pulses);
+    }
+    return pulsing;
+}
 
+void TMenuScreen::WriteTexts(platform::Surface& target, const std::vector<platform::Rect>* only) {
     platform::Canvas canvas(target, Owner.screen.text);
     canvas.font.Color = 0xFFFFFF;
+    // A text centred on centreX at y; with only some bars painted, only if it lies on one.
+    const auto text = [&](const std::string& s, int centreX, int y) {
+        if (s.empty()) return;
+        const int bottom = y + canvas.TextHeight(s);
+        const auto across = [&](const platform::Rect& r) { return y < r.bottom && r.top < bottom; };
+        if (only && std::none_of(only->begin(), only->end(), across)) return;
+        const int x = Centred(canvas, s, centreX);
+        const int right = x + canvas.TextWidth(s);
+        const auto under = [&](const platform::Rect& r) {
+            return across(r) && x < r.right && r.left < right;
+        };
+        if (!only || std::any_of(only->begin(), only->end(), under)) canvas.TextOut(x, y, s);
+    };
     canvas.font.Size = 24;
-    canvas.TextOut(Centred(canvas, MenuTitle, 320), 50, MenuTitle);
+    text(MenuTitle, 320, 50);
     canvas.font.Size = 16;
-    canvas.TextOut(Centred(canvas, Prompt, 320), 100, Prompt);
+    text(Prompt, 320, 100);
     canvas.font.Size = ItemFontSize;
 
-    const auto text = [&](const std::string& s, int centreX, int row) {
-        if (!s.empty()) canvas.TextOut(Centred(canvas, s, centreX), RowY(row), s);
-    };
     if (CursorCaptions) {
         for (int s = 0; s < 2; ++s)
             if (Cursor[s] >= 0 && Cursor[s] < static_cast<int>(Captions.size()))
-                text(Captions[Cursor[s]], 320, Cursor[s]);
+                text(Captions[Cursor[s]], 320, RowY(Cursor[s]));
     } else {
-        for (int r = 0; r < 8; ++r) text(Captions[r], 320, r);
+        for (int r = 0; r < 8; ++r) text(Captions[r], 320, RowY(r));
     }
 
     for (int r = 0; r < ItemCount && r < static_cast<int>(ItemTexts.size()); ++r) {
         if (TwoSeat) {
-            if (SeatShown[0]) text(ItemTexts[r], 160, r);
-            if (SeatShown[1]) text(ItemTexts[r], 480, r);
-        } else if (!twoColumns) {
-            text(ItemTexts[r], 320, r);
+            if (SeatShown[0]) text(ItemTexts[r], 160, RowY(r));
+            if (SeatShown[1]) text(ItemTexts[r], 480, RowY(r));
+        } else if (!TwoColumns()) {
+            text(ItemTexts[r], 320, RowY(r));
         } else if (r < PerColumn) {
-            text(ItemTexts[r], 160, r);
+            text(ItemTexts[r], 160, RowY(r));
         } else {
-            text(ItemTexts[r], 480, r - PerColumn);
+            text(ItemTexts[r], 480, RowY(r - PerColumn));
         }
     }
-    if (!ToWipeSurface) Owner.screen.display.Flip();
 }
 
 void TMenuScreen::MoveCursors(uint16_t key) {

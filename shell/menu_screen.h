@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,8 +68,32 @@ public:
     int RowY(int row) const { return TopY + row * RowSpacing; }
 
 private:
+    // Everything a drawn frame shows but the pulse: the captions that can stand on a row and the
+    // items.
+    struct Picture {
+        std::array<int32_t, 2> cursor;
+        std::array<bool, 2> confirmed, seatShown;
+        bool twoSeat, cursorCaptions;
+        int32_t itemCount, rowSpacing, perColumn, topY, barWidth, itemFontSize;
+        std::string title, prompt;
+        std::array<std::string, 17> items, captions;
+        bool operator==(const Picture&) const = default;
+    };
+    Picture CurrentPicture() const;
+    // A menu of exactly PerColumn + 1 items is centred as two columns but drawn as one.
+    bool TwoColumns() const { return ItemCount - 1 > PerColumn; }
+    // The bars, or only the pulsing ones; returns those painted that pulse.
+    std::vector<platform::Rect> PaintBars(platform::Surface& target, bool onlyPulse);
+    // Title, prompt, captions and items; with only, just those lying on its bars.
+    void WriteTexts(platform::Surface& target, const std::vector<platform::Rect>* only);
+
     platform::Surface& Target();
     void PlaySound(const char* name);
+
+    // The last frame drawn, where, and the target's version right after it.
+    std::optional<Picture> shown_;
+    const platform::Surface* shownTarget_ = nullptr;
+    uint64_t shownVersion_ = 0;
 };
 
 }  // namespace shell

@@ -74,6 +74,36 @@ TEST(MenuScreen, PulseBouncesBetweenItsBoundsAndConfirmedIsFullGreen) {
     EXPECT_EQ(f.game.Back().Pixel(320, menu.TopY + 2), platform::ColorMatch(shell::PulseHigh));
 }
 
+// A standing menu repaints only its pulsing bar and the text on it; what it shows from the rows
+// down must equal a menu drawn whole every frame, also after the cursor moves.
+TEST(MenuScreen, AStandingMenuPaintsWhatAWholeDrawingWould) {
+    GameFixture quick, whole;
+    for (GameFixture* f : {&quick, &whole})
+        f->game.MenuScreen.SetUpMenu("t", false, 16, 1, 3, Items(4), 220);
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            quick.game.MenuScreen.DrawMenu();
+            platform::Surface& back = whole.game.Back();
+            back.SetPixel(0, 0, back.Pixel(0, 0));  // someone drew: the whole menu again
+            whole.game.MenuScreen.DrawMenu();
+        }
+    };
+    const auto sameRows = [&] {
+        const int top = quick.game.MenuScreen.TopY;
+        for (int y = top; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                if (quick.game.Back().Pixel(x, y) != whole.game.Back().Pixel(x, y)) return false;
+        return true;
+    };
+    frames(5);
+    EXPECT_TRUE(sameRows());
+    for (GameFixture* f : {&quick, &whole}) f->game.MenuScreen.MoveCursors(platform::VK_DOWN);
+    frames(3);
+    EXPECT_TRUE(sameRows());
+    EXPECT_EQ(quick.game.Back().Pixel(320, quick.game.MenuScreen.RowY(1) + 2),
+              platform::ColorMatch(0));
+}
+
 TEST(MenuScreen, SingleCursorWrapsAndAConfirmationHoldsIt) {
     GameFixture f;
     TMenuScreen& menu = f.game.MenuScreen;

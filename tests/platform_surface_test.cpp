@@ -138,3 +138,22 @@ TEST(SurfaceLoadFromFile, FailureLeavesTheSurfaceUnchanged) {
         EXPECT_EQ(Picture(s), "555/") << path;
     }
 }
+
+TEST(SurfaceWrittenRows, SpanEveryRowWrittenSinceTheLastTake) {
+    platform::Surface s(16, 40);
+    const auto band = [&] {
+        const platform::Rect r = s.TakeWrittenRows();
+        return r.top < r.bottom ? std::pair{r.top, r.bottom} : std::pair{0, 0};
+    };
+    EXPECT_EQ(band(), (std::pair{0, 40}));  // a new surface is all written
+    EXPECT_EQ(band(), (std::pair{0, 0}));   // and nothing since
+    s.FillRect({2, 10, 8, 20}, 1);
+    s.SetPixel(3, 30, 2);
+    EXPECT_EQ(band(), (std::pair{10, 31}));
+    s.FillRect({0, 50, 16, 60}, 1);  // clipped away: nothing written
+    EXPECT_EQ(band(), (std::pair{0, 0}));
+    s.Draw(0, 5, platform::Rect{0, 0, 4, 3}, platform::Surface(4, 3), false);
+    EXPECT_EQ(band(), (std::pair{5, 8}));
+    s.Fill(0);
+    EXPECT_EQ(band(), (std::pair{0, 40}));
+}

@@ -2,7 +2,8 @@
 # Two processes meet over ENet on 127.0.0.1, started as a lobby starts them (--host, --join):
 # both reach the network menu and list each other, a goodbye takes a name off the other list at
 # once, and a joiner killed outright is gone from the host's list within 10 s. Lobby failures end
-# a headless run with exit code 2 and one line. Nothing is sent to any address but 127.0.0.1.
+# a headless run with exit code 2 and one line; the script commands that wait keep to real time.
+# Nothing is sent to any address but 127.0.0.1.
 source "$(dirname "$0")/common.bash"
 cd "$work"
 port=$((30000 + $$ % 20000))
@@ -17,6 +18,15 @@ script() {
 players() { grep -o '"session":{[^}]*}' "$1" | grep -o '"players":\[[^]]*\]'; }
 host() { "$exe" --headless --script "$1.script" --data "data_$1" --host Room --name Alice --port "$2"; }
 join() { "$exe" --headless --script "$1.script" --data "data_$1" --join "127.0.0.1:$2" --name "$3"; }
+
+# wait-scene gives up after its seconds of real time; sleep runs the game at 60 ticks a second.
+printf 'wait-scene 19 0.2\n' > slow.script
+"$exe" --headless --script slow.script > /dev/null 2> err
+[ $? -eq 1 ] || fail "wait-scene did not give up"
+grep -q 'scene 19 not reached within 0.2 s; the game is in scene 4' err || fail "$(cat err)"
+printf 'sleep 1\n' > sleep.script
+ticks=$("$exe" --headless --script sleep.script | grep -o '"ticks":[0-9]*' | cut -d: -f2)
+[ "$ticks" -ge 50 ] && [ "$ticks" -le 70 ] || fail "a second's sleep ran $ticks ticks"
 
 # Lobby failures, the slow one (a joiner waits 10 s for a host that never comes) in the background.
 script lonely

@@ -4,24 +4,22 @@
 # with the game's message or a short match, never a crash.
 source "$(dirname "$0")/common.bash"
 cd "$work"
-
-# A match's summary names its session (none here); a replay has no session to name.
-without_session() { sed 's/,"session":null//' "$1"; }
+# A replay's summary is its match's, but for the session a replay never has.
+same() { [ "$(sed 's/,"session":null//' "$1")" = "$(cat "$2")" ]; }
 
 for pair in "idle idle" "duvor0 duvor3" "duvor3 duvor3" "idle duvor2" "duvor1 idle"; do
     for seed in 1 31337; do
         "$exe" --headless --match $pair --seed $seed --record m.rpl --data data > match.json \
             || fail "match $pair $seed"
         "$exe" --headless --replay m.rpl --data data > replay.json 2> err || fail "replay: $(cat err)"
-        without_session match.json | cmp -s - replay.json \
-            || fail "$pair seed $seed: $(without_session match.json | diff - replay.json | head -c 400)"
+        same match.json replay.json || fail "$pair seed $seed: $(diff match.json replay.json | head -c 400)"
     done
 done
 
 # Stopped by --max-ticks: the file holds what was pressed so far and replays to the same point.
 "$exe" --headless --match duvor3 duvor3 --seed 5 --max-ticks 3000 --record cut.rpl --data data > match.json
 "$exe" --headless --replay cut.rpl --max-ticks 3000 --data data > replay.json
-without_session match.json | cmp -s - replay.json || fail "max-ticks round trip"
+same match.json replay.json || fail "max-ticks round trip"
 
 cat > person.script <<'SCRIPT'
 match idle duvor1 4321
