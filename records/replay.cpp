@@ -194,9 +194,7 @@ std::string PlayReplayFile(shell::Game& g, const std::string& path) {
     g.Replay.playbackSeed = h.seed;
     m.OptionFlags = static_cast<uint8_t>((m.OptionFlags & ~match::OptionBugs) |
                                          (h.bugs ? match::OptionBugs : 0));
-    // Like the options menu, any count but 1 or 2 plays as 3: a damaged count must not give a
-    // match that never ends.
-    m.InitialLives = (h.initialLives == 1 || h.initialLives == 2) ? h.initialLives : 3;
+    m.InitialLives = h.initialLives;
 
     ReplayState& r = g.Replay;
     r.replayEvents = file.events;

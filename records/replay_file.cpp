@@ -14,7 +14,7 @@
 //      779    32  16 × int16        KeyBindings in key item order (seat 0's eight, seat 1's eight)
 //      811     4  uint32            the random seed at match start, before the match's first draw
 //      815     1  byte              the "バグあり" option: 1 on, 0 off
-//      816     4  int32             InitialLives (1, 2 or 3)
+//      816     4  int32             InitialLives (1 … 99; anything else is read as 3)
 //      820                          events to the end of the file, no count, no trailer:
 //
 //   event   size  type
@@ -23,6 +23,7 @@
 //       +6     2  int16             seat 1 PendingKey, 0 = none
 #include "records/replay_file.h"
 
+#include "match/initial_lives.h"
 #include "platform/sjis.h"
 
 namespace records {
@@ -84,6 +85,9 @@ ReplayFileContents ReadReplayFile(std::span<const uint8_t> bytes) {
     in.U32(h.seed);
     in.U8(h.bugs);
     in.I32(h.initialLives);
+    // The lives the match was played with, so the replay shows that match; a count no match can
+    // start with is damage and plays as the default.
+    h.initialLives = match::InitialLivesOrDefault(h.initialLives);
     if (h.seatsMinusOne != 1) {
         file.status = ReplayReadStatus::WrongSeats;
         return file;

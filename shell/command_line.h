@@ -9,13 +9,13 @@ namespace shell {
 // Everything the command line can ask for. Players and tools rely on these switches: extend,
 // never rename.
 struct CommandLine {
-    bool window = false;    // --window: start in a 640×480 window
-    bool headless = false;  // --headless: no window, no sound device, as fast as possible
-    std::string script;     // --script FILE
+    bool window = false;     // --window: start in a 640×480 window
+    bool headless = false;   // --headless: no window, no sound device, as fast as possible
+    std::string script;      // --script FILE
     std::string dataFolder;  // --data DIR: where the game writes; empty = the program's folder
     std::vector<std::string> matchPlayers;  // --match P0 P1
     std::optional<uint32_t> seed;           // --seed S
-    std::optional<int32_t> lives;           // --lives N
+    std::optional<int32_t> lives;           // --lives N, 1 … 99
     std::optional<uint8_t> options;         // --options HEX
     std::optional<int64_t> maxTicks;        // --max-ticks T
     std::string replay;                     // --replay FILE

@@ -7,7 +7,7 @@
 //        9     1  AngryUnlocked (0 or 1)
 //       10     1  ProUnlocked (0 or 1)
 //       11     3  reserved, written 0, ignored
-//       14     4  InitialLives (signed 32-bit)
+//       14     4  InitialLives (signed 32-bit; outside 1 … 99 it is read as 3)
 //       18    12  reserved (3 × 32-bit), written 0, ignored
 //
 // A file of exactly 26 bytes is the older layout and is not read; any other file shorter than
@@ -15,8 +15,11 @@
 
 #include "shell/options.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
+#include "match/initial_lives.h"
 #include "platform/bytes.h"
 #include "platform/files.h"
 
@@ -62,6 +65,9 @@ Options LoadOptions(const std::string& dataFolder) {
     reader.U8(pro);
     reader.Skip(3);
     reader.I32(options.InitialLives);
+    // Game set adds one to the streak: the largest count the file can hold must still take it.
+    options.ProStreak = std::min(options.ProStreak, std::numeric_limits<int32_t>::max() - 1);
+    options.InitialLives = match::InitialLivesOrDefault(options.InitialLives);
     options.AngryUnlocked = angry != 0;
     options.ProUnlocked = pro != 0;
     return options;

@@ -16,7 +16,8 @@ struct Options {
     bool ProUnlocked = false;
 };
 
-// Reads "Option.dat" from the data folder; a missing, short or old-layout file gives defaults.
+// Reads "Option.dat" from the data folder; a missing, short or old-layout file gives defaults,
+// and so does a count of starting lives no match can start with.
 Options LoadOptions(const std::string& dataFolder);
 // Writes "Option.dat" whole; false when it could not be written (nobody is told).
 bool SaveOptions(const std::string& dataFolder, const Options& options);

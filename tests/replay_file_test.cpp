@@ -84,6 +84,19 @@ TEST(ReplayFile, ReadsBackWhatWasWritten) {
     EXPECT_EQ(file.events, events);
 }
 
+// The header keeps the lives the match started with; a count no match can start with is damage
+// and plays as the default 3.
+TEST(ReplayFile, StartingLivesOutsideOneToNinetyNineReadAsThree) {
+    const struct {
+        int32_t stored, read;
+    } cases[] = {{1, 1}, {5, 5}, {99, 99}, {0, 3}, {-4, 3}, {100, 3}, {INT32_MAX, 3}};
+    for (const auto& c : cases) {
+        ReplayHeader h = SampleHeader();
+        h.initialLives = c.stored;
+        EXPECT_EQ(ReadReplayFile(FileOf(h, {})).header.initialLives, c.read) << c.stored;
+    }
+}
+
 TEST(ReplayFile, DamagedFilesGiveAStatusAndOnlyWholeEvents) {
     const auto good = FileOf(SampleHeader(), {{5, {65, 0}}, {9, {68, 0}}});
     auto wrongVersion = good;
