@@ -1,6 +1,7 @@
 #include "records/match_results.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "platform/clock.h"
@@ -28,7 +29,8 @@ void RecordMatchResults(const std::string& dataFolder, match::Match& match, bool
         LoadData(dataFolder, match, seat, false);
 
         std::move(record.entries.begin() + 1, record.entries.end(), record.entries.begin());
-        ++record.matchCount;
+        // The count stops at the largest the file holds rather than turning negative.
+        if (record.matchCount < std::numeric_limits<int32_t>::max()) ++record.matchCount;
 
         const bool won = match.WinnerSeat == seat;
         if (player.Lives < 0) player.Lives = 0;
