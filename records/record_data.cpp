@@ -8,11 +8,18 @@ namespace records {
 
 bool LoadData(const std::string& dataFolder, match::Match& match, int seat, bool applyKeys) {
     if (seat < 0 || seat > 1) return false;
+    return LoadDataFromBytes(
+        platform::ReadWholeFile(RecordFilePath(dataFolder, match.Seats[seat].Name)), match, seat,
+        applyKeys);
+}
+
+bool LoadDataFromBytes(const std::optional<std::vector<uint8_t>>& bytes, match::Match& match,
+                       int seat, bool applyKeys) {
+    if (seat < 0 || seat > 1) return false;
     match::TPlayer& player = match.Seats[seat];
     if (!player.PlayerRecord) return false;
     PlayerRecord& record = *player.PlayerRecord;
 
-    const auto bytes = platform::ReadWholeFile(RecordFilePath(dataFolder, player.Name));
     if (!bytes) {
         record.matchCount = 0;
         record.entries.fill(MatchEntry{});
@@ -36,18 +43,20 @@ bool LoadData(const std::string& dataFolder, match::Match& match, int seat, bool
 }
 
 bool SaveData(const std::string& dataFolder, match::Match& match, int seat) {
-    if (seat < 0 || seat > 1) return false;
-    match::TPlayer& player = match.Seats[seat];
-    if (!player.PlayerRecord) return false;
-    PlayerRecord& record = *player.PlayerRecord;
+    if (seat < 0 || seat > 1 || !match.Seats[seat].PlayerRecord) return false;
+    platform::WriteWholeFile(RecordFilePath(dataFolder, match.Seats[seat].Name),
+                             SaveDataBytes(match, seat));
+    return true;
+}
 
+std::vector<uint8_t> SaveDataBytes(match::Match& match, int seat) {
+    const match::TPlayer& player = match.Seats[seat];
+    PlayerRecord& record = *player.PlayerRecord;
     // Only this seat's eight slots follow the current keys; the other seat's keep what was read.
     for (int item = 0; item < 8; ++item)
         record.keySlots[seat * 8 + item] =
             static_cast<int16_t>(match.KeyBindings[shell::KeyItemActions[item]][seat]);
-    platform::WriteWholeFile(RecordFilePath(dataFolder, player.Name),
-                             WriteRecordFile(record, player.PersonalKeys));
-    return true;
+    return WriteRecordFile(record, player.PersonalKeys);
 }
 
 }  // namespace records

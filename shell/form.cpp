@@ -4,6 +4,7 @@
 #include "match/motion.h"
 #include "match/penalties.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/keys.h"
 #include "records/replay.h"
 #include "records/roster.h"
@@ -51,6 +52,8 @@ void TForm1::FormCreate() {
     g.match.Computer = g.computer.get();
     g.effectHost = std::make_unique<ShellEffectHost>(g);
     g.Effect1 = std::make_unique<view::TEffect1>(g.screen, g.match, *g.effectHost);
+    // A write cut short by a crash left its temporary beside the file it was to replace.
+    platform::RemoveStrayTemporaries(g.DataFolder, ".dat");
     g.Roster = records::LoadRoster(g.DataFolder);
     SetDefaultKeys(g.match.KeyBindings, 0, 0);
     SetDefaultKeys(g.match.KeyBindings, 0, 1);

@@ -147,6 +147,17 @@ TEST_F(RecordsTest, MatchCountStaysWithinWhatTheFileHolds) {
     }
 }
 
+// Both entries of a match are written or neither is: a player's record never names a match its
+// opponent's record lacks.
+TEST_F(RecordsTest, ARecordThatCannotBeWrittenHoldsBackTheOther) {
+    // The second record's temporary file cannot be made where a folder of its name stands.
+    std::filesystem::create_directory(records::RecordFilePath(folder.Path(), "B") + ".tmp");
+    EndMatch("A", "B", 0, 1, 0);
+    EXPECT_FALSE(platform::FileExists(records::RecordFilePath(folder.Path(), "A")));
+    EXPECT_FALSE(platform::FileExists(records::RecordFilePath(folder.Path(), "B")));
+    EXPECT_FALSE(platform::FileExists(records::RecordFilePath(folder.Path(), "A") + ".tmp"));
+}
+
 TEST_F(RecordsTest, RegisterAndDeletePlayers) {
     records::PlayerRoster roster = records::LoadRoster(folder.Path());
     match.Seats[0].PersonalKeys = true;  // left by the previous occupant
