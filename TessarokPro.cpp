@@ -28,7 +28,8 @@ constexpr const char* Usage =
 
 void ReportFatal(const std::string& message, bool headless) {
     std::cerr << "tessarok: " << message << "\n";
-    if (!headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tessarok X", message.c_str(), nullptr);
+    if (!headless)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tessarok X", message.c_str(), nullptr);
 }
 
 // The game proper on whichever display and sound device: what the window's creation does.
@@ -127,6 +128,15 @@ int main(int argc, char** argv) {
         }
     }
     platform::TextRenderer text;
+    // Every menu is Japanese text: without a face that draws it the game would show empty menus.
+    // The message is in English, which a machine without a Japanese face can still show.
+    if (!text.HasGlyphs("テサロク", platform::Font{})) {
+        ReportFatal(
+            "no usable Japanese font face: install IPA P Mincho (Debian: fonts-ipafont-mincho) or "
+            "another font with Japanese",
+            cl->headless);
+        return 1;
+    }
     if (cl->headless) return RunHeadless(*cl, images, text, programFolder, dataFolder);
     return RunWindowed(*cl, images, text, programFolder, dataFolder);
 }
