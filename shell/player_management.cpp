@@ -1,10 +1,12 @@
 #include "shell/player_management.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/keys.h"
 #include "platform/sjis.h"
 #include "platform/text.h"
+#include "platform/utf8.h"
 #include "records/roster.h"
 #include "shell/main_menu.h"
 #include "shell/player_select.h"
@@ -21,7 +23,9 @@ constexpr uint16_t KeyN = 78;
 
 enum ManagementItem : int { ItemRegister = 0, ItemDelete = 1, ItemCancel = 2 };
 
-bool IsConfirmKey(uint16_t key) { return key == platform::VK_RETURN || key == platform::VK_SPACE; }
+bool IsConfirmKey(uint16_t key) {
+    return key == platform::VK_RETURN || key == platform::VK_SPACE;
+}
 
 void SetPrompt(Game& g, std::string text) {
     g.MenuScreen.RestorePromptLine();
@@ -70,8 +74,16 @@ void DropLastCharacter(std::string& text) {
     text.resize(end > 0 ? end - 1 : 0);
 }
 
+// Printable characters only: no space or control character (DEL and the C1 controls included),
+// and nothing from the private-use area, where Shift-JIS keeps user-defined characters that no
+// face draws.
+bool IsPrintable(uint32_t c) {
+    return c > ' ' && !(c >= 0x7F && c <= 0x9F) && !(c >= 0xE000 && c <= 0xF8FF);
+}
+
 bool IsNameCharacter(const std::string& ch) {
-    if (ch.size() == 1 && static_cast<unsigned char>(ch[0]) <= ' ') return false;
+    const auto codePoints = platform::DecodeUtf8(ch);
+    if (!codePoints || codePoints->size() != 1 || !IsPrintable(codePoints->front())) return false;
     // Only what Shift-JIS can store: anything else would come back from the file as '?'.
     return platform::SjisToUtf8(platform::Utf8ToSjis(ch)) == ch;
 }
@@ -96,7 +108,8 @@ void ManagementMenuKey(Game& g, uint16_t key) {
     switch (menu.Cursor[0]) {
         case ItemRegister:
             if (!g.Roster[records::RosterSlots - 1].empty()) {
-                SetPrompt(g, "ごめんな！登録は" + std::to_string(records::RosterSlots) + "人までやねん");
+                SetPrompt(
+                    g, "ごめんな！登録は" + std::to_string(records::RosterSlots) + "人までやねん");
                 menu.Confirmed[0] = false;
             } else {
                 OpenNameEntry(g);
@@ -185,7 +198,8 @@ void NameBoxKey(Game& g, uint16_t key) {
     box.SwallowChar = 0;
     if (state.ConfirmPending) {
         if (key == KeyY || key == platform::VK_RETURN) {
-            if (records::RegisterPlayer(g.DataFolder, g.Roster, g.match, box.Text)) EndManagement(g);
+            if (records::RegisterPlayer(g.DataFolder, g.Roster, g.match, box.Text))
+                EndManagement(g);
         } else if (key == KeyN) {
             state.Message.clear();
             state.ConfirmPending = false;
@@ -221,15 +235,15 @@ void NameBoxText(Game& g, const std::string& utf8) {
     TNameBox& box = g.NameBox;
     if (!box.Visible || box.ReadOnly) return;
     std::string text = utf8;
-    if (box.SwallowChar != 0 && text.size() == 1 &&
-        (text[0] | 0x20) == box.SwallowChar) {
+    if (box.SwallowChar != 0 && text.size() == 1 && (text[0] | 0x20) == box.SwallowChar) {
         text.clear();
     }
     box.SwallowChar = 0;
     size_t i = 0;
     while (i < text.size()) {
         size_t next = i + 1;
-        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
         const std::string ch = text.substr(i, next - i);
         i = next;
         if (!IsNameCharacter(ch)) continue;
