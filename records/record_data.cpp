@@ -1,5 +1,6 @@
 #include "records/record_data.h"
 
+#include "platform/file_reader.h"
 #include "platform/files.h"
 #include "records/record_file_name.h"
 #include "shell/key_bindings.h"
@@ -8,9 +9,11 @@ namespace records {
 
 bool LoadData(const std::string& dataFolder, match::Match& match, int seat, bool applyKeys) {
     if (seat < 0 || seat > 1) return false;
+    // Only the layout's bytes are read: a huge file costs no more than a whole one, and what
+    // follows them is ignored, not refused, so the next save keeps the entries.
     return LoadDataFromBytes(
-        platform::ReadWholeFile(RecordFilePath(dataFolder, match.Seats[seat].Name)), match, seat,
-        applyKeys);
+        platform::ReadFileHead(RecordFilePath(dataFolder, match.Seats[seat].Name), RecordFileSize),
+        match, seat, applyKeys);
 }
 
 bool LoadDataFromBytes(const std::optional<std::vector<uint8_t>>& bytes, match::Match& match,

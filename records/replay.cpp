@@ -96,8 +96,7 @@ void ResetReplayState(shell::Game& g) {
     r.nextEventTick = 0;
     r.lastWriteTick = 0;
     r.pendingEvents.clear();
-    r.replayEvents.clear();
-    r.nextEvent = 0;
+    r.replayEvents = {};
     r.saved.reset();
 }
 
@@ -172,9 +171,7 @@ void CancelReplayPlayback(shell::Game& g) {
 
 std::string PlayReplayFile(shell::Game& g, const std::string& path) {
     if (!g.ReplayPlayback) BeginPlayback(g);
-    const auto bytes = platform::ReadWholeFile(path);
-    const ReplayFileContents file =
-        ReadReplayFile(bytes ? std::span<const uint8_t>(*bytes) : std::span<const uint8_t>());
+    ReplayFileContents file = OpenReplayFile(path);
     if (file.status != ReplayReadStatus::Ok) {
         ResetReplayState(g);
         return ReplayRefusalMessage(file);
@@ -197,9 +194,8 @@ std::string PlayReplayFile(shell::Game& g, const std::string& path) {
     m.InitialLives = h.initialLives;
 
     ReplayState& r = g.Replay;
-    r.replayEvents = file.events;
-    r.nextEvent = 0;
-    r.nextEventTick = r.replayEvents.empty() ? 0 : r.replayEvents.front().tick;
+    r.replayEvents = std::move(file.events);
+    r.nextEventTick = r.replayEvents.Empty() ? 0 : r.replayEvents.Front().tick;
     // A digit key 1 recorded in the file marks the file being played.
     r.replayPath = path;
 
@@ -210,17 +206,18 @@ std::string PlayReplayFile(shell::Game& g, const std::string& path) {
 
 void NextReplayEvent(shell::Game& g) {
     ReplayState& r = g.Replay;
-    if (r.nextEvent >= r.replayEvents.size()) return;
-    const ReplayEvent& event = r.replayEvents[r.nextEvent++];
+    if (r.replayEvents.Empty()) return;
+    const ReplayEvent event = r.replayEvents.Front();
+    r.replayEvents.Pop();
     for (int seat = 0; seat < 2; ++seat)
         g.match.Seats[seat].PendingKey = static_cast<uint16_t>(event.keys[seat]);
-    r.nextEventTick = r.nextEvent < r.replayEvents.size() ? r.replayEvents[r.nextEvent].tick : 0;
+    r.nextEventTick = r.replayEvents.Empty() ? 0 : r.replayEvents.Front().tick;
 }
 
 bool ReplayInputExhausted(const shell::Game& g) {
     const ReplayState& r = g.Replay;
     // An event whose tick has already gone by (a damaged file out of order) is never applied.
-    return r.nextEvent >= r.replayEvents.size() || r.nextEventTick <= r.tickCounter;
+    return r.replayEvents.Empty() || r.nextEventTick <= r.tickCounter;
 }
 
 void EndReplayPlayback(shell::Game& g) {
@@ -239,8 +236,7 @@ void EndReplayPlayback(shell::Game& g) {
         m.InitialLives = s.initialLives;
     }
     r.saved.reset();
-    r.replayEvents.clear();
-    r.nextEvent = 0;
+    r.replayEvents = {};
     r.nextEventTick = 0;
     g.ReplayPlayback = false;
 }

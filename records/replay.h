@@ -39,10 +39,9 @@ struct ReplayState {
     std::string forcedPath;
 
     // Playback.
-    std::vector<ReplayEvent> replayEvents;  // in file order
-    size_t nextEvent = 0;                   // index of the next event to apply
-    uint32_t nextEventTick = 0;             // 0 when no event is due any more
-    uint32_t playbackSeed = 0;              // the seed the file's match started from
+    ReplayEventReader replayEvents;  // the events not yet applied, read from the file as they come
+    uint32_t nextEventTick = 0;      // 0 when no event is due any more
+    uint32_t playbackSeed = 0;       // the seed the file's match started from
     std::optional<ReplaySavedSettings> saved;
 };
 

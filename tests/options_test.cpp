@@ -111,6 +111,17 @@ TEST(Options, ALongestStreakStillCountsTheNextWin) {
     EXPECT_GT(progress.ProStreak, 1);
 }
 
+// Only the layout's 30 bytes are read, however large the file: a huge file costs no time and no
+// memory.
+TEST(Options, AHugeFileIsReadForItsFirstThirtyBytes) {
+    TempFolder folder;
+    ASSERT_TRUE(shell::SaveOptions(folder.Path(), {.OptionFlags = 0x13, .InitialLives = 2}));
+    std::filesystem::resize_file(folder.Path() + "Option.dat", HugeFileSize);
+    const shell::Options o = shell::LoadOptions(folder.Path());
+    EXPECT_EQ(o.OptionFlags, 0x13);
+    EXPECT_EQ(o.InitialLives, 2);
+}
+
 TEST(Options, CaptionsFollowTheBits) {
     struct Case {
         uint8_t flags;

@@ -2,11 +2,15 @@
 // written, check marking, the settings playback must give back, and the playback speeds.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+
 #include "game_fixture.h"
 #include "match/summary.h"
 #include "platform/keys.h"
 #include "platform_temp_folder.h"
 #include "records/replay.h"
+#include "replay_events.h"
 #include "shell/headless_match.h"
 #include "shell/match_scenes.h"
 #include "shell/menu_wipe.h"
@@ -95,11 +99,12 @@ TEST(ReplayRecorder, BuffersEventsAndWritesThemInBatches) {
     f.game.Scene = SceneQuitQuestion;
     QuitQuestionKey(f.game, platform::VK_LEFT);
     EXPECT_EQ(f.game.Scene, SceneMatch);
-    const auto file = records::ReadReplayFile(f.Bytes(path));
-    ASSERT_EQ(file.events.size(), 35u);
-    EXPECT_EQ(file.events[0], (records::ReplayEvent{1, {'A', 0}}));
-    EXPECT_EQ(file.events[1].tick, 60u);
-    EXPECT_EQ(file.events[34].tick, 93u);
+    auto file = records::ReadReplayFile(f.Bytes(path));
+    const auto events = TakeAllEvents(file.events);
+    ASSERT_EQ(events.size(), 35u);
+    EXPECT_EQ(events[0], (records::ReplayEvent{1, {'A', 0}}));
+    EXPECT_EQ(events[1].tick, 60u);
+    EXPECT_EQ(events[34].tick, 93u);
 }
 
 TEST(ReplayRecorder, FlushWritesNothingWhenTheFileIsGone) {
@@ -192,6 +197,26 @@ TEST(ReplayPlayback, RefusedFilesLeaveTheGameAsItWas) {
     EXPECT_FALSE(f.game.ReplayPlayback);
     EXPECT_NE(f.game.Scene, SceneMatch);
     EXPECT_EQ(f.game.match.Seats[0].Name, "Hanako");
+}
+
+// A file above the stated bound is refused unread, with a message; one at the bound plays.
+TEST(ReplayPlayback, AFileLargerThanTheBoundIsRefused) {
+    for (const uint64_t size : {records::MaxReplayFileSize, records::MaxReplayFileSize + 1}) {
+        ReplayGame f;
+        const std::string path = f.temp.Path() + "big.rpl";
+        platform::ByteWriter header;
+        records::WriteReplayHeader(header, records::ReplayHeader{});
+        ASSERT_TRUE(platform::WriteWholeFile(path, header.Bytes()));
+        std::filesystem::resize_file(path, size);
+        const std::string message = records::PlayReplayFile(f.game, path);
+        if (size > records::MaxReplayFileSize) {
+            EXPECT_EQ(message, "このリプレイファイルは大きすぎるので、再生できません。");
+            EXPECT_FALSE(f.game.ReplayPlayback);
+        } else {
+            EXPECT_EQ(message, "");
+            EXPECT_TRUE(f.game.ReplayPlayback);
+        }
+    }
 }
 
 TEST(ReplayPlayback, SpeedsAndTheSkip) {
