@@ -265,7 +265,7 @@ void TForm1::FormKeyDown(uint16_t key) {
 }
 
 void TForm1::TextTyped(const std::string& utf8) {
-    NameBoxText(g, utf8);
+    NameBoxText(g.NameBox, utf8);
 }
 
 void TForm1::RouteKey(uint16_t key) {

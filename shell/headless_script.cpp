@@ -1,127 +1,69 @@
 #include "shell/headless_script.h"
 
-#include <array>
-#include <cctype>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
-#include "platform/keys.h"
 #include "match/flow.h"
 #include "platform/png.h"
 #include "shell/headless_match.h"
 #include "shell/scenes.h"
+#include "shell/script_line.h"
 #include "shell/seat_summary.h"
 
 namespace shell {
 
 namespace {
 
-struct NamedKey {
-    const char* name;
-    uint16_t code;
-};
-constexpr std::array<NamedKey, 8> NamedKeys{{
-    {"Enter", platform::VK_RETURN},
-    {"Space", platform::VK_SPACE},
-    {"Escape", platform::VK_ESCAPE},
-    {"Shift", platform::VK_SHIFT},
-    {"Left", platform::VK_LEFT},
-    {"Up", platform::VK_UP},
-    {"Right", platform::VK_RIGHT},
-    {"Down", platform::VK_DOWN},
-}};
-
-std::optional<long> Number(const std::string& text) {
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    for (char c : text)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
-    return std::stol(text);
-}
-
-// One line; false with a message when it fails.
-bool RunLine(TForm1& form, const std::string& command, const std::string& argument,
-             std::string& error) {
+// Runs one command; false with a message when it fails.
+bool RunCommand(TForm1& form, const ScriptLine& line, std::string& error) {
     Game& g = form.g;
-    if (command == "wait") {
-        const auto frames = Number(argument);
-        if (!frames) return (error = "wait needs a frame count"), false;
-        for (long i = 0; i < *frames; ++i) form.RunFrame(1);
-        return true;
-    }
-    if (command == "key") {
-        const auto code = ScriptKeyCode(argument);
-        if (!code) return (error = "unknown key: " + argument), false;
-        form.FormKeyDown(*code);
-        return true;
-    }
-    if (command == "match") {
-        // "match P0 P1 SEED": a match started straight away, as --match starts one, while the
-        // script goes on pressing keys into it.
-        std::istringstream words(argument);
-        std::string player0, player1, seedText;
-        words >> player0 >> player1 >> seedText;
-        const auto seed = Number(seedText);
-        if (!seed) return (error = "match needs two players and a seed"), false;
-        std::ostringstream why;
-        if (!SeatHeadlessPlayers(g, player0, player1, why)) return (error = why.str()), false;
-        g.random.RandSeed = static_cast<uint32_t>(*seed);
-        StartHeadlessMatch(g);
-        return true;
-    }
-    if (command == "alt-enter") {
-        form.ToggleDisplayMode();
-        return true;
-    }
-    if (command == "text") {
-        form.TextTyped(argument);
-        return true;
-    }
-    if (command == "shot") {
-        if (!platform::SavePng(g.Back(), argument)) return (error = "cannot save " + argument), false;
-        return true;
-    }
-    if (command == "expect-scene") {
-        const auto scene = Number(argument);
-        if (!scene) return (error = "expect-scene needs a scene number"), false;
-        if (*scene != g.Scene) {
-            error = "expected scene " + argument + ", the game is in scene " +
+    switch (line.command) {
+        case ScriptLine::Command::Wait:
+            for (long i = 0; i < line.number; ++i) form.RunFrame(1);
+            return true;
+        case ScriptLine::Command::Key:
+            form.FormKeyDown(line.key);
+            return true;
+        case ScriptLine::Command::Match: {
+            std::ostringstream why;
+            if (!SeatHeadlessPlayers(g, line.players[0], line.players[1], why))
+                return (error = why.str()), false;
+            g.random.RandSeed = static_cast<uint32_t>(line.number);
+            StartHeadlessMatch(g);
+            return true;
+        }
+        case ScriptLine::Command::AltEnter:
+            form.ToggleDisplayMode();
+            return true;
+        case ScriptLine::Command::Text:
+            form.TextTyped(line.text);
+            return true;
+        case ScriptLine::Command::Shot:
+            if (!platform::SavePng(g.Back(), line.text))
+                return (error = "cannot save " + line.text), false;
+            return true;
+        case ScriptLine::Command::ExpectScene:
+            if (line.number == g.Scene) return true;
+            error = "expected scene " + std::to_string(line.number) + ", the game is in scene " +
                     std::to_string(g.Scene);
             return false;
-        }
-        return true;
     }
-    error = "unknown command: " + command;
-    return false;
+    return true;
 }
 
 }  // namespace
 
-std::optional<uint16_t> ScriptKeyCode(const std::string& name) {
-    for (const NamedKey& key : NamedKeys)
-        if (name == key.name) return key.code;
-    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
-        return static_cast<uint16_t>(std::toupper(static_cast<unsigned char>(name[0])));
-    const auto code = Number(name);
-    if (code && *code <= 0xFFFF) return static_cast<uint16_t>(*code);
-    return std::nullopt;
-}
-
 int RunScript(TForm1& form, std::istream& script, std::ostream& out, std::ostream& err) {
-    std::string line;
+    std::string text;
     int lineNumber = 0;
     // The game may end itself ("テサロクや～めた"): the rest of the script is not run.
-    while (!form.g.Terminated && std::getline(script, line)) {
+    while (!form.g.Terminated && std::getline(script, text)) {
         ++lineNumber;
-        const size_t start = line.find_first_not_of(" \t\r");
-        if (start == std::string::npos || line[start] == '#') continue;
-        line = line.substr(start);
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-        const size_t space = line.find(' ');
-        const std::string command = line.substr(0, space);
-        const std::string argument = space == std::string::npos ? "" : line.substr(space + 1);
         std::string error;
-        if (!RunLine(form, command, argument, error)) {
+        const auto line = ParseScriptLine(text, error);
+        const bool ran = line ? RunCommand(form, *line, error) : error.empty();
+        if (!ran) {
             err << "script line " << lineNumber << ": " << error << "\n";
             return 1;
         }

@@ -231,8 +231,7 @@ void NameBoxKey(Game& g, uint16_t key) {
     if (key == KeyBackspace && !box.ReadOnly) DropLastCharacter(box.Text);
 }
 
-void NameBoxText(Game& g, const std::string& utf8) {
-    TNameBox& box = g.NameBox;
+void NameBoxText(TNameBox& box, const std::string& utf8) {
     if (!box.Visible || box.ReadOnly) return;
     std::string text = utf8;
     if (box.SwallowChar != 0 && text.size() == 1 && (text[0] | 0x20) == box.SwallowChar) {
