@@ -41,6 +41,45 @@ constexpr size_t StringSlot = 256;
 // Events taken from the file at a time: 4 KiB.
 constexpr size_t EventsPerRead = 512;
 
+// The header from the file's first bytes; what follows the header is not looked at.
+ReplayReadStatus ReadReplayHeader(std::span<const uint8_t> bytes, ReplayHeader& h) {
+    platform::ByteReader in(bytes);
+    // The format text decides first: a file too short to hold it is not one of ours either.
+    std::string text;
+    if (bytes.size() >= StringSlot) in.ShortString(text, StringSlot);
+    h.formatText = platform::SjisToUtf8(text);
+    if (h.formatText != ReplayFormatText) return ReplayReadStatus::WrongVersion;
+    if (bytes.size() < ReplayHeaderSize) return ReplayReadStatus::ShortHeader;
+    in.U8(h.seatsMinusOne);
+    for (int seat = 0; seat < 2; ++seat) {
+        std::string name;
+        in.ShortString(name, StringSlot);
+        h.names[seat] = platform::SjisToUtf8(name);
+        in.U8(h.computer[seat]);
+        in.I32(h.level[seat]);
+    }
+    for (int16_t& code : h.keyItems) in.I16(code);
+    in.U32(h.seed);
+    in.U8(h.bugs);
+    in.I32(h.initialLives);
+    // The lives the match was played with, so the replay shows that match; a count no match can
+    // start with is damage and plays as the default.
+    h.initialLives = match::InitialLivesOrDefault(h.initialLives);
+    return h.seatsMinusOne == 1 ? ReplayReadStatus::Ok : ReplayReadStatus::WrongSeats;
+}
+
+// The header from head, the file's first bytes; the events come from source when the file is a
+// replay no larger than playback accepts.
+ReplayFileContents ReadReplay(std::span<const uint8_t> head, uint64_t fileSize,
+                              ReplayEventReader::Source source) {
+    ReplayFileContents file;
+    file.status = ReadReplayHeader(head, file.header);
+    if (file.status == ReplayReadStatus::Ok && fileSize > MaxReplayFileSize)
+        file.status = ReplayReadStatus::TooLarge;
+    if (file.status == ReplayReadStatus::Ok) file.events = ReplayEventReader(std::move(source));
+    return file;
+}
+
 }  // namespace
 
 void WriteReplayHeader(platform::ByteWriter& out, const ReplayHeader& header) {
@@ -88,49 +127,6 @@ void ReplayEventReader::Refill() {
         in.I16(event.keys[1]);
     }
 }
-
-namespace {
-
-// The header from the file's first bytes (at most ReplayHeaderSize of them).
-ReplayReadStatus ReadReplayHeader(std::span<const uint8_t> bytes, ReplayHeader& h) {
-    platform::ByteReader in(bytes);
-    // The format text decides first: a file too short to hold it is not one of ours either.
-    std::string text;
-    if (bytes.size() >= StringSlot) in.ShortString(text, StringSlot);
-    h.formatText = platform::SjisToUtf8(text);
-    if (h.formatText != ReplayFormatText) return ReplayReadStatus::WrongVersion;
-    if (bytes.size() < ReplayHeaderSize) return ReplayReadStatus::ShortHeader;
-    in.U8(h.seatsMinusOne);
-    for (int seat = 0; seat < 2; ++seat) {
-        std::string name;
-        in.ShortString(name, StringSlot);
-        h.names[seat] = platform::SjisToUtf8(name);
-        in.U8(h.computer[seat]);
-        in.I32(h.level[seat]);
-    }
-    for (int16_t& code : h.keyItems) in.I16(code);
-    in.U32(h.seed);
-    in.U8(h.bugs);
-    in.I32(h.initialLives);
-    // The lives the match was played with, so the replay shows that match; a count no match can
-    // start with is damage and plays as the default.
-    h.initialLives = match::InitialLivesOrDefault(h.initialLives);
-    return h.seatsMinusOne == 1 ? ReplayReadStatus::Ok : ReplayReadStatus::WrongSeats;
-}
-
-// The header from head, the file's first bytes; the events come from source when the file is a
-// replay no larger than playback accepts.
-ReplayFileContents ReadReplay(std::span<const uint8_t> head, uint64_t fileSize,
-                              ReplayEventReader::Source source) {
-    ReplayFileContents file;
-    file.status = ReadReplayHeader(head, file.header);
-    if (file.status == ReplayReadStatus::Ok && fileSize > MaxReplayFileSize)
-        file.status = ReplayReadStatus::TooLarge;
-    if (file.status == ReplayReadStatus::Ok) file.events = ReplayEventReader(std::move(source));
-    return file;
-}
-
-}  // namespace
 
 ReplayFileContents ReadReplayFile(std::vector<uint8_t> bytes) {
     const auto kept = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
