@@ -156,6 +156,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     platform::TextRenderer text;
+    // Every menu is Japanese text: without a face that draws it the game would show empty menus.
+    // The message is in English, which a machine without a Japanese face can still show.
+    if (!text.HasGlyphs("テサロク", platform::Font{})) {
+        ReportFatal(
+            "no usable Japanese font face: install IPA P Mincho (Debian: fonts-ipafont-mincho) or "
+            "another font with Japanese",
+            cl->headless);
+        return 1;
+    }
     if (cl->headless) return RunHeadless(*cl, images, text, folders.assets, folders.data);
     return RunWindowed(*cl, images, text, folders.assets, folders.data);
 }

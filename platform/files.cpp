@@ -1,8 +1,10 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,38 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view TemporarySuffix = ".tmp";
+
+std::string TemporaryFor(const std::string& path) {
+    return path + std::string(TemporarySuffix);
+}
+
+bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Unlinking takes a link itself, never what it points to, and fails on a folder; the exclusive
+// create then refuses any entry that stands at the name, even one that came back in between,
+// instead of following or reusing it.
+bool WriteTemporary(const std::string& temporary, const std::vector<uint8_t>& bytes) {
+    ::unlink(temporary.c_str());
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool written = WriteAll(fd, bytes);
+    written = ::fsync(fd) == 0 && written;
+    written = ::close(fd) == 0 && written;
+    if (!written) ::unlink(temporary.c_str());
+    return written;
+}
 
 bool Exists(const fs::path& p) {
     std::error_code ec;
@@ -94,16 +128,40 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
 }
 
 bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    const std::string temporary = path + ".tmp";
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (!out) return false;
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    written = std::fflush(out) == 0 && written;
-    written = fsync(fileno(out)) == 0 && written;
-    written = std::fclose(out) == 0 && written;
-    if (written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-    std::remove(temporary.c_str());
-    return false;
+    return WriteWholeFiles({{path, bytes}});
+}
+
+bool WriteWholeFiles(const std::vector<FileWrite>& files) {
+    size_t prepared = 0;
+    while (prepared < files.size() &&
+           WriteTemporary(TemporaryFor(files[prepared].path), files[prepared].bytes))
+        ++prepared;
+    if (prepared < files.size()) {
+        for (size_t i = 0; i < prepared; ++i) ::unlink(TemporaryFor(files[i].path).c_str());
+        return false;
+    }
+    bool renamed = true;
+    for (const FileWrite& file : files) {
+        const std::string temporary = TemporaryFor(file.path);
+        if (std::rename(temporary.c_str(), file.path.c_str()) == 0) continue;
+        ::unlink(temporary.c_str());
+        renamed = false;
+    }
+    return renamed;
+}
+
+void RemoveStrayTemporaries(const std::string& folder, std::string_view extension) {
+    const std::string ending = std::string(extension) + std::string(TemporarySuffix);
+    std::vector<fs::path> strays;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kind;
+        if (name.size() > ending.size() && name.ends_with(ending) &&
+            !fs::is_directory(it->symlink_status(kind)))
+            strays.push_back(it->path());
+    }
+    for (const fs::path& stray : strays) ::unlink(stray.c_str());
 }
 
 bool AppendToFile(const std::string& path, const std::vector<uint8_t>& bytes) {

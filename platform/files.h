@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -22,9 +23,24 @@ bool DeleteFile(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
-// Writes to a temporary file beside the target and renames it over the target, so a crash never
-// leaves half a file.
+// Writes to a temporary file beside the target (its name and ".tmp") and renames it over the
+// target, so a crash never leaves half a file. The temporary is always a new file: whatever stood
+// at its name is removed first, so neither a stray of ours nor a planted link is written through,
+// and a link at the target is replaced by the file, never followed.
 bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
+struct FileWrite {
+    std::string path;
+    std::vector<uint8_t> bytes;
+};
+// Files that belong together, each written as WriteWholeFile writes it, but every temporary is
+// written before any is renamed: a write that fails changes none of the files, and a crash can
+// only fall between two renames. False when a file could not be written.
+bool WriteWholeFiles(const std::vector<FileWrite>& files);
+
+// At start-up: removes from a folder the temporaries that writes cut short left beside files whose
+// names end in extension (".dat"). Folders and every other name are left alone.
+void RemoveStrayTemporaries(const std::string& folder, std::string_view extension);
 
 }  // namespace platform
 

@@ -62,20 +62,26 @@ private:
     iconv_t cd_;
 };
 
-std::string ToSjis(Converter& converter, std::string_view utf8) {
-    return converter.Convert(utf8, [](unsigned char lead) { return Utf8CharLength(lead); });
+// Opening a converter costs far more than converting a name, and reading one record converts a
+// hundred: each direction is opened once. Every conversion starts from the initial state.
+Converter& ToSjisConverter() {
+    thread_local Converter converter("CP932", "UTF-8");
+    return converter;
+}
+
+Converter& FromSjisConverter() {
+    thread_local Converter converter("UTF-8", "CP932");
+    return converter;
 }
 
 }  // namespace
 
 std::string Utf8ToSjis(std::string_view utf8) {
-    Converter converter("CP932", "UTF-8");
-    return ToSjis(converter, utf8);
+    return ToSjisConverter().Convert(utf8, [](unsigned char lead) { return Utf8CharLength(lead); });
 }
 
 std::string SjisToUtf8(std::string_view sjis) {
-    Converter converter("UTF-8", "CP932");
-    return converter.Convert(sjis, [](unsigned char) { return size_t{1}; });
+    return FromSjisConverter().Convert(sjis, [](unsigned char) { return size_t{1}; });
 }
 
 size_t SjisLength(std::string_view utf8) {
@@ -83,13 +89,12 @@ size_t SjisLength(std::string_view utf8) {
 }
 
 std::string CutToSjisBytes(std::string_view utf8, size_t maxBytes) {
-    Converter converter("CP932", "UTF-8");
     size_t used = 0;
     size_t end = 0;
     while (end < utf8.size()) {
         const size_t length =
             std::min(utf8.size() - end, Utf8CharLength(static_cast<unsigned char>(utf8[end])));
-        const size_t bytes = ToSjis(converter, utf8.substr(end, length)).size();
+        const size_t bytes = Utf8ToSjis(utf8.substr(end, length)).size();
         if (used + bytes > maxBytes) break;
         used += bytes;
         end += length;

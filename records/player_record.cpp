@@ -24,6 +24,8 @@
 
 #include "records/player_record.h"
 
+#include <algorithm>
+
 #include "platform/bytes.h"
 #include "platform/sjis.h"
 
@@ -80,7 +82,8 @@ void WriteEntry(platform::ByteWriter& writer, const MatchEntry& entry) {
 
 void ReadRecordFile(std::span<const uint8_t> bytes, PlayerRecord& record, bool& personalKeys) {
     platform::ByteReader reader(bytes);
-    reader.I32(record.matchCount);
+    // A damaged count is still a count: never below none.
+    if (reader.I32(record.matchCount)) record.matchCount = std::max(record.matchCount, 0);
     for (MatchEntry& entry : record.entries) ReadEntry(reader, entry);
     uint8_t flag = 0;
     if (reader.U8(flag)) personalKeys = flag != 0;

@@ -29,7 +29,8 @@ struct MatchEntry {
 
 // One player's record while an operation uses it.
 struct PlayerRecord {
-    int32_t matchCount = 0;  // every match ever finished, not limited to the 100 kept
+    // Every match ever finished, not limited to the 100 kept; never below 0.
+    int32_t matchCount = 0;
     std::array<MatchEntry, EntryCount> entries;    // 0 the oldest, 99 the newest
     std::array<int16_t, KeySlotCount> keySlots{};  // key item order: seat 0's eight, then seat 1's
 };

@@ -1,6 +1,7 @@
 #include "records/record_data.h"
 
 #include "match/key_items.h"
+#include "platform/file_reader.h"
 #include "platform/files.h"
 #include "records/record_file_name.h"
 
@@ -9,11 +10,20 @@ namespace records {
 bool LoadData(const std::string& dataFolder, match::Match& match, SeatRecords& seatRecords,
               int seat, bool applyKeys) {
     if (seat < 0 || seat > 1) return false;
+    // Only the layout's bytes are read: a huge file costs no more than a whole one, and what
+    // follows them is ignored, not refused, so the next save keeps the entries.
+    return LoadDataFromBytes(
+        platform::ReadFileHead(RecordFilePath(dataFolder, match.Seats[seat].Name), RecordFileSize),
+        match, seatRecords, seat, applyKeys);
+}
+
+bool LoadDataFromBytes(const std::optional<std::vector<uint8_t>>& bytes, match::Match& match,
+                       SeatRecords& seatRecords, int seat, bool applyKeys) {
+    if (seat < 0 || seat > 1) return false;
     match::TPlayer& player = match.Seats[seat];
     if (!seatRecords[seat]) return false;
     PlayerRecord& record = *seatRecords[seat];
 
-    const auto bytes = platform::ReadWholeFile(RecordFilePath(dataFolder, player.Name));
     if (!bytes) {
         record.matchCount = 0;
         record.entries.fill(MatchEntry{});
@@ -38,18 +48,21 @@ bool LoadData(const std::string& dataFolder, match::Match& match, SeatRecords& s
 
 bool SaveData(const std::string& dataFolder, const match::Match& match,
               const SeatRecords& seatRecords, int seat) {
-    if (seat < 0 || seat > 1) return false;
-    const match::TPlayer& player = match.Seats[seat];
-    if (!seatRecords[seat]) return false;
-    PlayerRecord& record = *seatRecords[seat];
+    if (seat < 0 || seat > 1 || !seatRecords[seat]) return false;
+    platform::WriteWholeFile(RecordFilePath(dataFolder, match.Seats[seat].Name),
+                             SaveDataBytes(match, seatRecords, seat));
+    return true;
+}
 
+std::vector<uint8_t> SaveDataBytes(const match::Match& match, const SeatRecords& seatRecords,
+                                   int seat) {
+    const match::TPlayer& player = match.Seats[seat];
+    PlayerRecord& record = *seatRecords[seat];
     // Only this seat's eight slots follow the current keys; the other seat's keep what was read.
     for (int item = 0; item < 8; ++item)
         record.keySlots[seat * 8 + item] =
             static_cast<int16_t>(match.KeyBindings[match::KeyItemActions[item]][seat]);
-    platform::WriteWholeFile(RecordFilePath(dataFolder, player.Name),
-                             WriteRecordFile(record, player.PersonalKeys));
-    return true;
+    return WriteRecordFile(record, player.PersonalKeys);
 }
 
 }  // namespace records

@@ -14,15 +14,23 @@
 //      779    32  16 × int16        KeyBindings in key item order (seat 0's eight, seat 1's eight)
 //      811     4  uint32            the random seed at match start, before the match's first draw
 //      815     1  byte              the "バグあり" option: 1 on, 0 off
-//      816     4  int32             InitialLives (1, 2 or 3)
+//      816     4  int32             InitialLives (1 … 99; anything else is read as 3)
 //      820                          events to the end of the file, no count, no trailer:
 //
 //   event   size  type
 //       +0     4  uint32            tick (the match's first tick is 1), increasing
 //       +4     2  int16             seat 0 PendingKey, 0 = none
 //       +6     2  int16             seat 1 PendingKey, 0 = none
+//
+// A file larger than MaxReplayFileSize is refused; the events of the others are read as they are
+// played.
 #include "records/replay_file.h"
 
+#include <algorithm>
+#include <memory>
+
+#include "match/initial_lives.h"
+#include "platform/file_reader.h"
 #include "platform/sjis.h"
 
 namespace records {
@@ -30,6 +38,47 @@ namespace records {
 namespace {
 
 constexpr size_t StringSlot = 256;
+// Events taken from the file at a time: 4 KiB.
+constexpr size_t EventsPerRead = 512;
+
+// The header from the file's first bytes; what follows the header is not looked at.
+ReplayReadStatus ReadReplayHeader(std::span<const uint8_t> bytes, ReplayHeader& h) {
+    platform::ByteReader in(bytes);
+    // The format text decides first: a file too short to hold it is not one of ours either.
+    std::string text;
+    if (bytes.size() >= StringSlot) in.ShortString(text, StringSlot);
+    h.formatText = platform::SjisToUtf8(text);
+    if (h.formatText != ReplayFormatText) return ReplayReadStatus::WrongVersion;
+    if (bytes.size() < ReplayHeaderSize) return ReplayReadStatus::ShortHeader;
+    in.U8(h.seatsMinusOne);
+    for (int seat = 0; seat < 2; ++seat) {
+        std::string name;
+        in.ShortString(name, StringSlot);
+        h.names[seat] = platform::SjisToUtf8(name);
+        in.U8(h.computer[seat]);
+        in.I32(h.level[seat]);
+    }
+    for (int16_t& code : h.keyItems) in.I16(code);
+    in.U32(h.seed);
+    in.U8(h.bugs);
+    in.I32(h.initialLives);
+    // The lives the match was played with, so the replay shows that match; a count no match can
+    // start with is damage and plays as the default.
+    h.initialLives = match::InitialLivesOrDefault(h.initialLives);
+    return h.seatsMinusOne == 1 ? ReplayReadStatus::Ok : ReplayReadStatus::WrongSeats;
+}
+
+// The header from head, the file's first bytes; the events come from source when the file is a
+// replay no larger than playback accepts.
+ReplayFileContents ReadReplay(std::span<const uint8_t> head, uint64_t fileSize,
+                              ReplayEventReader::Source source) {
+    ReplayFileContents file;
+    file.status = ReadReplayHeader(head, file.header);
+    if (file.status == ReplayReadStatus::Ok && fileSize > MaxReplayFileSize)
+        file.status = ReplayReadStatus::TooLarge;
+    if (file.status == ReplayReadStatus::Ok) file.events = ReplayEventReader(std::move(source));
+    return file;
+}
 
 }  // namespace
 
@@ -55,50 +104,45 @@ void WriteReplayEvent(platform::ByteWriter& out, const ReplayEvent& event) {
     out.I16(event.keys[1]);
 }
 
-ReplayFileContents ReadReplayFile(std::span<const uint8_t> bytes) {
-    ReplayFileContents file;
-    ReplayHeader& h = file.header;
+ReplayEventReader::ReplayEventReader(Source source) : source_(std::move(source)) {
+    Refill();
+}
+
+void ReplayEventReader::Pop() {
+    if (Empty()) return;
+    if (++next_ == buffered_.size()) Refill();
+}
+
+void ReplayEventReader::Refill() {
+    buffered_.clear();
+    next_ = 0;
+    if (!source_) return;
+    const std::vector<uint8_t> bytes = source_(EventsPerRead * ReplayEventSize);
+    if (bytes.size() < EventsPerRead * ReplayEventSize) source_ = nullptr;
     platform::ByteReader in(bytes);
-
-    // The format text decides first: a file too short to hold it is not one of ours either.
-    std::string text;
-    if (bytes.size() >= StringSlot) in.ShortString(text, StringSlot);
-    h.formatText = platform::SjisToUtf8(text);
-    if (h.formatText != ReplayFormatText) {
-        file.status = ReplayReadStatus::WrongVersion;
-        return file;
-    }
-    if (bytes.size() < ReplayHeaderSize) {
-        file.status = ReplayReadStatus::ShortHeader;
-        return file;
-    }
-    in.U8(h.seatsMinusOne);
-    for (int seat = 0; seat < 2; ++seat) {
-        std::string name;
-        in.ShortString(name, StringSlot);
-        h.names[seat] = platform::SjisToUtf8(name);
-        in.U8(h.computer[seat]);
-        in.I32(h.level[seat]);
-    }
-    for (int16_t& code : h.keyItems) in.I16(code);
-    in.U32(h.seed);
-    in.U8(h.bugs);
-    in.I32(h.initialLives);
-    if (h.seatsMinusOne != 1) {
-        file.status = ReplayReadStatus::WrongSeats;
-        return file;
-    }
-
-    file.events.reserve(in.Remaining() / ReplayEventSize);
     while (in.Remaining() >= ReplayEventSize) {
-        ReplayEvent event;
+        ReplayEvent& event = buffered_.emplace_back();
         in.U32(event.tick);
         in.I16(event.keys[0]);
         in.I16(event.keys[1]);
-        file.events.push_back(event);
     }
-    file.status = ReplayReadStatus::Ok;
-    return file;
+}
+
+ReplayFileContents ReadReplayFile(std::vector<uint8_t> bytes) {
+    const auto kept = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    size_t at = std::min(kept->size(), ReplayHeaderSize);
+    return ReadReplay(*kept, kept->size(), [kept, at](size_t count) mutable {
+        const size_t from = at;
+        at += std::min(count, kept->size() - from);
+        return std::vector<uint8_t>(kept->begin() + static_cast<std::ptrdiff_t>(from),
+                                    kept->begin() + static_cast<std::ptrdiff_t>(at));
+    });
+}
+
+ReplayFileContents OpenReplayFile(const std::string& path) {
+    const auto reader = std::make_shared<platform::FileReader>(path);
+    const std::vector<uint8_t> head = reader->Read(ReplayHeaderSize);
+    return ReadReplay(head, reader->Size(), [reader](size_t count) { return reader->Read(count); });
 }
 
 std::string ReplayRefusalMessage(const ReplayFileContents& contents) {
@@ -117,6 +161,8 @@ std::string ReplayRefusalMessage(const ReplayFileContents& contents) {
             return "このリプレイファイルは二人対戦のものではないので、再生できません。";
         case ReplayReadStatus::ShortHeader:
             return "このリプレイファイルは途中で切れているので、再生できません。";
+        case ReplayReadStatus::TooLarge:
+            return "このリプレイファイルは大きすぎるので、再生できません。";
     }
     return "";
 }

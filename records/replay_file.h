@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ constexpr const char* ReplayVersion = "1.1029";
 constexpr const char* ReplayFormatText = "Tessarok Replay File ver 1.1029";
 constexpr size_t ReplayHeaderSize = 820;
 constexpr size_t ReplayEventSize = 8;
+// The largest file playback accepts: 32 MiB, four million events, a key on every tick of nineteen
+// hours. A real match is a few hundred kilobytes at most; anything larger is refused unread.
+constexpr uint64_t MaxReplayFileSize = uint64_t{32} << 20;
 
 struct ReplayHeader {
     std::string formatText = ReplayFormatText;  // UTF-8 here, as read from the file
@@ -44,17 +48,45 @@ enum class ReplayReadStatus {
     WrongVersion,  // the format text is not ours (an empty or tiny file lands here too)
     WrongSeats,    // a seat count other than two
     ShortHeader,   // the right format text, but the header stops before its end
+    TooLarge,      // a replay, but larger than MaxReplayFileSize
+};
+
+// A replay's events in file order, read from the bytes after the header only as they are asked
+// for, a few hundred at a time, so a long replay is never held whole. Only whole events: a cut
+// last event is dropped.
+class ReplayEventReader {
+public:
+    // Up to count more bytes of the events; fewer only at their end.
+    using Source = std::function<std::vector<uint8_t>(size_t count)>;
+
+    ReplayEventReader() = default;  // no events
+    explicit ReplayEventReader(Source source);
+
+    bool Empty() const { return next_ == buffered_.size(); }
+    const ReplayEvent& Front() const { return buffered_[next_]; }
+    void Pop();
+
+private:
+    void Refill();
+
+    Source source_;  // empty once it has given its last byte
+    std::vector<ReplayEvent> buffered_;
+    size_t next_ = 0;
 };
 
 struct ReplayFileContents {
     ReplayReadStatus status = ReplayReadStatus::WrongVersion;
     ReplayHeader header;
-    std::vector<ReplayEvent> events;  // only the whole events; a cut last event is dropped
+    ReplayEventReader events;  // none unless the status is Ok
 };
 
-// Reads a whole file's bytes. Never reads past the end: a truncated file gives the events it
-// holds, anything that is not a replay gives a status and no events.
-ReplayFileContents ReadReplayFile(std::span<const uint8_t> bytes);
+// Reads a replay from bytes in memory, which the events keep. Never reads past the end: a
+// truncated file gives the events it holds, anything that is not a replay gives a status and no
+// events.
+ReplayFileContents ReadReplayFile(std::vector<uint8_t> bytes);
+// Opens a replay file: the header is read at once, the events as they are taken from the reader,
+// which keeps the file open. A missing file reads as an empty one.
+ReplayFileContents OpenReplayFile(const std::string& path);
 
 // What the player is told when a file cannot be played; empty for Ok.
 std::string ReplayRefusalMessage(const ReplayFileContents& contents);

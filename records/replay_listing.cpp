@@ -40,14 +40,13 @@ bool ReplayFolderBefore(const std::string& a, const std::string& b) {
 
 ReplaySummary SummariseReplayFile(const std::string& path) {
     ReplaySummary summary;
-    const auto bytes = platform::ReadWholeFile(path);
-    if (!bytes) return summary;
-    const ReplayFileContents file = ReadReplayFile(*bytes);
+    ReplayFileContents file = OpenReplayFile(path);
     if (file.status != ReplayReadStatus::Ok) return summary;
     summary.playable = true;
     summary.names = file.header.names;
     summary.initialLives = file.header.initialLives;
-    if (!file.events.empty()) summary.lastTick = file.events.back().tick;
+    // The length is the last event's tick: the events are read through, a few hundred at a time.
+    for (; !file.events.Empty(); file.events.Pop()) summary.lastTick = file.events.Front().tick;
     return summary;
 }
 

@@ -5,6 +5,8 @@
 //   256 × i            1  length n of the name in slot i (0 = empty slot)
 //   256 × i + 1        n  the name in Shift-JIS
 //   256 × i + 1 + n  255 − n  filler, not significant (written 0)
+//
+// Whatever follows the 4096 bytes is ignored and never read.
 
 #include "records/roster.h"
 
@@ -12,6 +14,7 @@
 #include <memory>
 
 #include "platform/bytes.h"
+#include "platform/file_reader.h"
 #include "platform/files.h"
 #include "platform/sjis.h"
 #include "records/player_record.h"
@@ -23,6 +26,7 @@ namespace records {
 namespace {
 
 constexpr size_t SlotSize = 256;
+constexpr size_t RosterFileSize = RosterSlots * SlotSize;
 constexpr size_t MaxNameBytes = 255;
 
 std::string RosterPath(const std::string& dataFolder) {
@@ -31,18 +35,11 @@ std::string RosterPath(const std::string& dataFolder) {
 
 }  // namespace
 
-PlayerRoster LoadRoster(const std::string& dataFolder) {
+PlayerRoster ReadRosterFile(std::span<const uint8_t> bytes) {
     PlayerRoster roster;
-    const auto bytes = platform::ReadWholeFile(RosterPath(dataFolder));
-    if (!bytes) {
-        roster[0] = GuestName;
-        roster[1] = ComputerName;
-        roster[2] = NetworkName;
-        return roster;
-    }
     // A damaged file may leave holes; the used slots are kept together so that registration and
     // deletion can rely on it.
-    platform::ByteReader reader(*bytes);
+    platform::ByteReader reader(bytes);
     int used = 0;
     for (int slot = 0; slot < RosterSlots; ++slot) {
         std::string name;
@@ -52,12 +49,26 @@ PlayerRoster LoadRoster(const std::string& dataFolder) {
     return roster;
 }
 
-bool SaveRoster(const std::string& dataFolder, const PlayerRoster& roster) {
+std::vector<uint8_t> WriteRosterFile(const PlayerRoster& roster) {
     platform::ByteWriter writer;
     for (const std::string& name : roster)
         writer.ShortString(platform::Utf8ToSjis(platform::CutToSjisBytes(name, MaxNameBytes)),
                            SlotSize);
-    return platform::WriteWholeFile(RosterPath(dataFolder), writer.Take());
+    return writer.Take();
+}
+
+PlayerRoster LoadRoster(const std::string& dataFolder) {
+    const auto bytes = platform::ReadFileHead(RosterPath(dataFolder), RosterFileSize);
+    if (bytes) return ReadRosterFile(*bytes);
+    PlayerRoster roster;
+    roster[0] = GuestName;
+    roster[1] = ComputerName;
+    roster[2] = NetworkName;
+    return roster;
+}
+
+bool SaveRoster(const std::string& dataFolder, const PlayerRoster& roster) {
+    return platform::WriteWholeFile(RosterPath(dataFolder), WriteRosterFile(roster));
 }
 
 std::string_view CheckNewName(const PlayerRoster& roster, std::string_view name) {

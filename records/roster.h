@@ -1,7 +1,10 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "match/match.h"
 #include "records/player_record.h"
@@ -16,6 +19,11 @@ using PlayerRoster = std::array<std::string, RosterSlots>;
 constexpr std::string_view GuestName = "GUEST";     // slot 0, cannot be deleted
 constexpr std::string_view ComputerName = "duvor";  // slot 1, cannot be deleted
 constexpr std::string_view NetworkName = "ruZEV";   // slot 2, may be deleted
+
+// "PlayerNames.dat" from its bytes in memory, the used slots together from slot 0; and the bytes
+// that store a roster.
+PlayerRoster ReadRosterFile(std::span<const uint8_t> bytes);
+std::vector<uint8_t> WriteRosterFile(const PlayerRoster& roster);
 
 // At start-up: "PlayerNames.dat" from the data folder, or the three fixed names when there is
 // none (nothing is written until SaveRoster).

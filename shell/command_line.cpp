@@ -5,6 +5,7 @@
 
 #include "platform/session.h"
 #include "platform/sjis.h"
+#include "match/initial_lives.h"
 
 namespace shell {
 
@@ -71,6 +72,13 @@ private:
     size_t next_ = 0;
 };
 
+bool CheckLives(Reader& in, int32_t lives) {
+    if (match::IsValidInitialLives(lives)) return true;
+    return in.Fail("--lives: a match starts with " + std::to_string(match::MinInitialLives) +
+                   " to " + std::to_string(match::MaxInitialLives) + " lives, not " +
+                   std::to_string(lives));
+}
+
 bool ParseOne(Reader& in, CommandLine& cl) {
     const std::string option = in.Take();
     if (option == "--help" || option == "-h") return cl.help = true;
@@ -82,7 +90,7 @@ bool ParseOne(Reader& in, CommandLine& cl) {
     if (option == "--replay") return in.Value(option, cl.replay);
     if (option == "--record") return in.Value(option, cl.record);
     if (option == "--seed") return in.Number(option, cl.seed);
-    if (option == "--lives") return in.Number(option, cl.lives);
+    if (option == "--lives") return in.Number(option, cl.lives) && CheckLives(in, *cl.lives);
     if (option == "--options") return in.Number(option, cl.options, 16);
     if (option == "--max-ticks") return in.Number(option, cl.maxTicks);
     if (option == "--host") return in.Value(option, cl.hostSession);

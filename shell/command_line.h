@@ -17,7 +17,7 @@ struct CommandLine {
     std::string dataFolder;  // --data DIR: where the game writes; empty = the usual place
     std::vector<std::string> matchPlayers;  // --match P0 P1
     std::optional<uint32_t> seed;           // --seed S
-    std::optional<int32_t> lives;           // --lives N
+    std::optional<int32_t> lives;           // --lives N, 1 … 99
     std::optional<uint8_t> options;         // --options HEX
     std::optional<int64_t> maxTicks;        // --max-ticks T
     std::string replay;                     // --replay FILE

@@ -4,6 +4,7 @@
 #include "match/motion.h"
 #include "match/penalties.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/keys.h"
 #include "records/roster.h"
 #include "shell/computer_menu.h"
@@ -56,6 +57,8 @@ void GameWindow::FormCreate() {
     g.TileEffect = std::make_unique<view::TTileEffect>(g.screen, g.match, *g.effectHost);
     g.networkSeam = std::make_unique<ShellNetworkSeam>(g);
     g.network = std::make_unique<net::NetworkGame>(g.session, *g.networkSeam);
+    // A write cut short by a crash left its temporary beside the file it was to replace.
+    platform::RemoveStrayTemporaries(g.DataFolder, ".dat");
     g.Roster = records::LoadRoster(g.DataFolder);
     SetDefaultKeys(g.match.KeyBindings, 0, 0);
     SetDefaultKeys(g.match.KeyBindings, 0, 1);
@@ -295,7 +298,7 @@ void GameWindow::TextTyped(const std::string& utf8) {
     if (g.network->Pages())
         g.network->PagesText(utf8);
     else
-        NameBoxText(g, utf8);
+        NameBoxText(g.NameBox, utf8);
 }
 
 void GameWindow::ModifierKeys(bool shift, bool alt) {

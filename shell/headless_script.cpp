@@ -1,39 +1,22 @@
 #include "shell/headless_script.h"
 
 #include <array>
-#include <cctype>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
 #include "match/flow.h"
-#include "platform/keys.h"
+#include "platform/pad_button.h"
 #include "platform/png.h"
 #include "shell/headless_match.h"
 #include "shell/scenes.h"
+#include "shell/script_line.h"
 #include "shell/script_real_time.h"
 #include "shell/seat_summary.h"
 
 namespace shell {
 
 namespace {
-
-struct NamedKey {
-    const char* name;
-    uint16_t code;
-};
-constexpr std::array<NamedKey, 10> NamedKeys{{
-    {"Tab", platform::VK_TAB},
-    {"Backspace", platform::VK_BACK},
-    {"Enter", platform::VK_RETURN},
-    {"Space", platform::VK_SPACE},
-    {"Escape", platform::VK_ESCAPE},
-    {"Shift", platform::VK_SHIFT},
-    {"Left", platform::VK_LEFT},
-    {"Up", platform::VK_UP},
-    {"Right", platform::VK_RIGHT},
-    {"Down", platform::VK_DOWN},
-}};
 
 struct NamedPadButton {
     const char* name;
@@ -53,34 +36,6 @@ constexpr std::array<NamedPadButton, 11> PadButtons{{
     {"back", platform::PadButton::Back},
 }};
 
-std::optional<long> Number(const std::string& text) {
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    for (char c : text)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
-    return std::stol(text);
-}
-
-// "key K", where K may carry "Shift+" or "Alt+" in front.
-bool PressKey(GameWindow& window, std::string name, std::string& error) {
-    bool shift = false, alt = false;
-    for (bool found = true; found;) {
-        found = false;
-        for (auto [prefix, flag] : {std::pair{"Shift+", &shift}, std::pair{"Alt+", &alt}}) {
-            const std::string p = prefix;
-            if (name.size() > p.size() && name.compare(0, p.size(), p) == 0) {
-                name = name.substr(p.size());
-                *flag = found = true;
-            }
-        }
-    }
-    const auto code = ScriptKeyCode(name);
-    if (!code) return (error = "unknown key: " + name), false;
-    window.ModifierKeys(shift, alt);
-    window.FormKeyDown(*code);
-    window.ModifierKeys(false, false);
-    return true;
-}
-
 // "pad-in SEAT NAME", "pad-out SEAT", "pad SEAT BUTTON": a gamepad plugged in, pulled out or
 // pressed, as the window would report it.
 bool PadLine(GameWindow& window, const std::string& command, const std::string& argument,
@@ -89,9 +44,8 @@ bool PadLine(GameWindow& window, const std::string& command, const std::string& 
     std::string seatText, rest;
     words >> seatText;
     std::getline(words >> std::ws, rest);
-    const auto seat = Number(seatText);
-    if (!seat || *seat > 1) return (error = command + " needs a seat, 0 or 1"), false;
-    const int s = static_cast<int>(*seat);
+    if (seatText != "0" && seatText != "1") return (error = command + " needs a seat, 0 or 1"), false;
+    const int s = seatText[0] - '0';
     if (command == "pad-in") {
         window.PadAttached(s, rest);
         return true;
@@ -109,90 +63,70 @@ bool PadLine(GameWindow& window, const std::string& command, const std::string& 
     return false;
 }
 
-// One line; false with a message when it fails.
-bool RunLine(GameWindow& window, const std::string& command, const std::string& argument,
-             std::string& error) {
+// Runs one command; false with a message when it fails.
+bool RunCommand(GameWindow& window, const ScriptLine& line, std::string& error) {
     Game& g = window.g;
-    if (command == "wait") {
-        const auto frames = Number(argument);
-        if (!frames) return (error = "wait needs a frame count"), false;
-        for (long i = 0; i < *frames; ++i) window.RunFrame(1);
-        return true;
-    }
-    if (command == "key") return PressKey(window, argument, error);
-    if (command == "wait-scene") return WaitScene(window, argument, error);
-    if (command == "sleep") return Sleep(window, argument, error);
-    if (command == "match") {
-        // "match P0 P1 SEED": a match started straight away, as --match starts one, while the
-        // script goes on pressing keys into it.
-        std::istringstream words(argument);
-        std::string player0, player1, seedText;
-        words >> player0 >> player1 >> seedText;
-        const auto seed = Number(seedText);
-        if (!seed) return (error = "match needs two players and a seed"), false;
-        std::ostringstream why;
-        if (!SeatHeadlessPlayers(g, player0, player1, why)) return (error = why.str()), false;
-        g.random.RandSeed = static_cast<uint32_t>(*seed);
-        StartHeadlessMatch(g);
-        return true;
-    }
-    if (command == "pad" || command == "pad-in" || command == "pad-out")
-        return PadLine(window, command, argument, error);
-    if (command == "alt-enter") {
-        window.ToggleDisplayMode();
-        return true;
-    }
-    if (command == "text") {
-        window.TextTyped(argument);
-        return true;
-    }
-    if (command == "shot") {
-        // What the player last saw, not the back surface, which may hold half of the next frame.
-        if (!platform::SavePng(g.screen.display.ShownFrame(), argument))
-            return (error = "cannot save " + argument), false;
-        return true;
-    }
-    if (command == "expect-scene") {
-        const auto scene = Number(argument);
-        if (!scene) return (error = "expect-scene needs a scene number"), false;
-        if (*scene != g.Scene) {
-            error =
-                "expected scene " + argument + ", the game is in scene " + std::to_string(g.Scene);
-            return false;
+    using Command = ScriptLine::Command;
+    switch (line.command) {
+        case Command::Wait:
+            for (long i = 0; i < line.number; ++i) window.RunFrame(1);
+            return true;
+        case Command::Key:
+            window.ModifierKeys(line.shift, line.alt);
+            window.FormKeyDown(line.key);
+            window.ModifierKeys(false, false);
+            return true;
+        case Command::Match: {
+            std::ostringstream why;
+            if (!SeatHeadlessPlayers(g, line.players[0], line.players[1], why))
+                return (error = why.str()), false;
+            g.random.RandSeed = static_cast<uint32_t>(line.number);
+            StartHeadlessMatch(g);
+            return true;
         }
-        return true;
+        case Command::AltEnter:
+            window.ToggleDisplayMode();
+            return true;
+        case Command::Text:
+            window.TextTyped(line.text);
+            return true;
+        case Command::Shot:
+            // What the player last saw, not the back surface, which may hold half of the next
+            // frame.
+            if (!platform::SavePng(g.screen.display.ShownFrame(), line.text))
+                return (error = "cannot save " + line.text), false;
+            return true;
+        case Command::ExpectScene:
+            if (line.number == g.Scene) return true;
+            error = "expected scene " + std::to_string(line.number) + ", the game is in scene " +
+                    std::to_string(g.Scene);
+            return false;
+        case Command::WaitScene:
+            return WaitScene(window, line.text, error);
+        case Command::Sleep:
+            return Sleep(window, line.text, error);
+        case Command::Pad:
+            return PadLine(window, "pad", line.text, error);
+        case Command::PadIn:
+            return PadLine(window, "pad-in", line.text, error);
+        case Command::PadOut:
+            return PadLine(window, "pad-out", line.text, error);
     }
-    error = "unknown command: " + command;
-    return false;
+    return true;
 }
 
 }  // namespace
 
-std::optional<uint16_t> ScriptKeyCode(const std::string& name) {
-    for (const NamedKey& key : NamedKeys)
-        if (name == key.name) return key.code;
-    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
-        return static_cast<uint16_t>(std::toupper(static_cast<unsigned char>(name[0])));
-    const auto code = Number(name);
-    if (code && *code <= 0xFFFF) return static_cast<uint16_t>(*code);
-    return std::nullopt;
-}
-
 int RunScript(GameWindow& window, std::istream& script, std::ostream& out, std::ostream& err) {
-    std::string line;
+    std::string text;
     int lineNumber = 0;
     // The game may end itself ("テサロクや～めた"): the rest of the script is not run.
-    while (!window.g.Terminated && std::getline(script, line)) {
+    while (!window.g.Terminated && std::getline(script, text)) {
         ++lineNumber;
-        const size_t start = line.find_first_not_of(" \t\r");
-        if (start == std::string::npos || line[start] == '#') continue;
-        line = line.substr(start);
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-        const size_t space = line.find(' ');
-        const std::string command = line.substr(0, space);
-        const std::string argument = space == std::string::npos ? "" : line.substr(space + 1);
         std::string error;
-        if (!RunLine(window, command, argument, error)) {
+        const auto line = ParseScriptLine(text, error);
+        const bool ran = line ? RunCommand(window, *line, error) : error.empty();
+        if (!ran) {
             err << "script line " << lineNumber << ": " << error << "\n";
             return 1;
         }

@@ -7,17 +7,22 @@
 //        9     1  AngryUnlocked (0 or 1)
 //       10     1  ProUnlocked (0 or 1)
 //       11     3  reserved, written 0, ignored
-//       14     4  InitialLives (signed 32-bit)
+//       14     4  InitialLives (signed 32-bit; outside 1 … 99 it is read as 3)
 //       18    12  reserved (3 × 32-bit), written 0, ignored
 //
 // A file of exactly 26 bytes is the older layout and is not read; any other file shorter than
-// 30 bytes cannot be whole, so it counts as missing. A longer file is read for its first 30.
+// 30 bytes cannot be whole, so it counts as missing. Of a longer file only the first 30 bytes are
+// read, however large it is.
 
 #include "shell/options.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
+#include "match/initial_lives.h"
 #include "platform/bytes.h"
+#include "platform/file_reader.h"
 #include "platform/files.h"
 
 namespace shell {
@@ -47,13 +52,11 @@ constexpr std::array<BitCaptions, 8> OptionCaptions{{
 
 }  // namespace
 
-Options LoadOptions(const std::string& dataFolder) {
+Options ReadOptionsFile(std::span<const uint8_t> bytes) {
     Options options;
-    const auto bytes = platform::ReadWholeFile(OptionFilePath(dataFolder));
-    if (!bytes || bytes->size() == OldOptionFileSize || bytes->size() < OptionFileSize)
-        return options;
+    if (bytes.size() == OldOptionFileSize || bytes.size() < OptionFileSize) return options;
 
-    platform::ByteReader reader{std::span(*bytes).first(OptionFileSize)};
+    platform::ByteReader reader{bytes.first(OptionFileSize)};
     uint8_t angry = 0, pro = 0;
     reader.Skip(4);
     reader.U8(options.OptionFlags);
@@ -62,12 +65,15 @@ Options LoadOptions(const std::string& dataFolder) {
     reader.U8(pro);
     reader.Skip(3);
     reader.I32(options.InitialLives);
+    // Game set adds one to the streak: the largest count the file can hold must still take it.
+    options.ProStreak = std::min(options.ProStreak, std::numeric_limits<int32_t>::max() - 1);
+    options.InitialLives = match::InitialLivesOrDefault(options.InitialLives);
     options.AngryUnlocked = angry != 0;
     options.ProUnlocked = pro != 0;
     return options;
 }
 
-bool SaveOptions(const std::string& dataFolder, const Options& options) {
+std::vector<uint8_t> WriteOptionsFile(const Options& options) {
     platform::ByteWriter writer;
     writer.I32(0);
     writer.U8(options.OptionFlags);
@@ -77,7 +83,16 @@ bool SaveOptions(const std::string& dataFolder, const Options& options) {
     writer.Zeros(3);
     writer.I32(options.InitialLives);
     writer.Zeros(12);
-    return platform::WriteWholeFile(OptionFilePath(dataFolder), writer.Take());
+    return writer.Take();
+}
+
+Options LoadOptions(const std::string& dataFolder) {
+    const auto bytes = platform::ReadFileHead(OptionFilePath(dataFolder), OptionFileSize);
+    return bytes ? ReadOptionsFile(*bytes) : Options{};
+}
+
+bool SaveOptions(const std::string& dataFolder, const Options& options) {
+    return platform::WriteWholeFile(OptionFilePath(dataFolder), WriteOptionsFile(options));
 }
 
 std::string_view OptionCaption(uint8_t optionFlags, int bit) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace shell {
 
@@ -14,9 +16,16 @@ struct Options {
     int32_t ProStreak = 0;  // consecutive unhurt wins over the professional computer
     bool AngryUnlocked = false;
     bool ProUnlocked = false;
+
+    bool operator==(const Options&) const = default;
 };
 
-// Reads "Option.dat" from the data folder; a missing, short or old-layout file gives defaults.
+// "Option.dat" from its bytes in memory, and the bytes that store the options.
+Options ReadOptionsFile(std::span<const uint8_t> bytes);
+std::vector<uint8_t> WriteOptionsFile(const Options& options);
+
+// Reads "Option.dat" from the data folder; a missing, short or old-layout file gives defaults,
+// and so does a count of starting lives no match can start with.
 Options LoadOptions(const std::string& dataFolder);
 // Writes "Option.dat" whole; false when it could not be written (nobody is told).
 bool SaveOptions(const std::string& dataFolder, const Options& options);

@@ -1,10 +1,12 @@
 #include "shell/player_management.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/keys.h"
 #include "platform/sjis.h"
 #include "platform/text.h"
+#include "platform/utf8.h"
 #include "records/roster.h"
 #include "shell/main_menu.h"
 #include "shell/player_select.h"
@@ -72,8 +74,16 @@ void DropLastCharacter(std::string& text) {
     text.resize(end > 0 ? end - 1 : 0);
 }
 
+// Printable characters only: no space or control character (DEL and the C1 controls included),
+// and nothing from the private-use area, where Shift-JIS keeps user-defined characters that no
+// face draws.
+bool IsPrintable(uint32_t c) {
+    return c > ' ' && !(c >= 0x7F && c <= 0x9F) && !(c >= 0xE000 && c <= 0xF8FF);
+}
+
 bool IsNameCharacter(const std::string& ch) {
-    if (ch.size() == 1 && static_cast<unsigned char>(ch[0]) <= ' ') return false;
+    const auto codePoints = platform::DecodeUtf8(ch);
+    if (!codePoints || codePoints->size() != 1 || !IsPrintable(codePoints->front())) return false;
     // Only what Shift-JIS can store: anything else would come back from the file as '?'.
     return platform::SjisToUtf8(platform::Utf8ToSjis(ch)) == ch;
 }
@@ -221,8 +231,7 @@ void NameBoxKey(Game& g, uint16_t key) {
     if (key == KeyBackspace && !box.ReadOnly) DropLastCharacter(box.Text);
 }
 
-void NameBoxText(Game& g, const std::string& utf8) {
-    TNameBox& box = g.NameBox;
+void NameBoxText(TNameBox& box, const std::string& utf8) {
     if (!box.Visible || box.ReadOnly) return;
     std::string text = utf8;
     if (box.SwallowChar != 0 && text.size() == 1 && (text[0] | 0x20) == box.SwallowChar) {

@@ -16,7 +16,8 @@ void NameEntryFrame(Game& g);
 
 // What the name box does with a key while it is shown; every key is consumed by it.
 void NameBoxKey(Game& g, uint16_t key);
-// Typed text for the name box: kept while it fits in ten Shift-JIS bytes.
-void NameBoxText(Game& g, const std::string& utf8);
+// Typed text for the shown name box: its printable characters that Shift-JIS holds, kept while
+// the name fits in ten Shift-JIS bytes.
+void NameBoxText(TNameBox& box, const std::string& utf8);
 
 }  // namespace shell

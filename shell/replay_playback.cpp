@@ -61,19 +61,18 @@ void SeatReplayPlayers(Game& g, const records::ReplayHeader& h) {
     g.Playback.seed = h.seed;
     m.OptionFlags = static_cast<uint8_t>((m.OptionFlags & ~match::OptionBugs) |
                                          (h.bugs ? match::OptionBugs : 0));
-    // Like the options menu, any count but 1 or 2 plays as 3: a damaged count must not give a
-    // match that never ends.
-    m.InitialLives = (h.initialLives == 1 || h.initialLives == 2) ? h.initialLives : 3;
+    m.InitialLives = h.initialLives;
 }
 
 // Takes the next loaded event and hands its keys to the seats.
 void NextReplayEvent(Game& g) {
     ReplayPlayer& p = g.Playback;
-    if (p.nextEvent >= p.events.size()) return;
-    const records::ReplayEvent& event = p.events[p.nextEvent++];
+    if (p.events.Empty()) return;
+    const records::ReplayEvent event = p.events.Front();
+    p.events.Pop();
     for (int seat = 0; seat < 2; ++seat)
         g.match.Seats[seat].PendingKey = static_cast<uint16_t>(event.keys[seat]);
-    p.nextEventTick = p.nextEvent < p.events.size() ? p.events[p.nextEvent].tick : 0;
+    p.nextEventTick = p.events.Empty() ? 0 : p.events.Front().tick;
 }
 
 }  // namespace
@@ -84,8 +83,7 @@ void ResetReplayState(Game& g) {
     g.PlaybackSkip = false;
     records::ResetRecorder(g.Recorder);
     ReplayPlayer& p = g.Playback;
-    p.events.clear();
-    p.nextEvent = 0;
+    p.events = {};
     p.nextEventTick = 0;
     p.tickCounter = 0;
     p.saved.reset();
@@ -102,9 +100,7 @@ void CancelReplayPlayback(Game& g) {
 
 std::string PlayReplayFile(Game& g, const std::string& path) {
     if (!g.ReplayPlayback) BeginPlayback(g);
-    const auto bytes = platform::ReadWholeFile(path);
-    const records::ReplayFileContents file = records::ReadReplayFile(
-        bytes ? std::span<const uint8_t>(*bytes) : std::span<const uint8_t>());
+    records::ReplayFileContents file = records::OpenReplayFile(path);
     if (file.status != records::ReplayReadStatus::Ok) {
         ResetReplayState(g);
         return records::ReplayRefusalMessage(file);
@@ -112,9 +108,8 @@ std::string PlayReplayFile(Game& g, const std::string& path) {
     SeatReplayPlayers(g, file.header);
 
     ReplayPlayer& p = g.Playback;
-    p.events = file.events;
-    p.nextEvent = 0;
-    p.nextEventTick = p.events.empty() ? 0 : p.events.front().tick;
+    p.events = std::move(file.events);
+    p.nextEventTick = p.events.Empty() ? 0 : p.events.Front().tick;
     // A digit key 1 recorded in the file marks the file being played.
     g.Recorder.replayPath = path;
 
@@ -132,7 +127,7 @@ void PlaybackTick(Game& g) {
 bool ReplayInputExhausted(const Game& g) {
     const ReplayPlayer& p = g.Playback;
     // An event whose tick has already gone by (a damaged file out of order) is never applied.
-    return p.nextEvent >= p.events.size() || p.nextEventTick <= p.tickCounter;
+    return p.events.Empty() || p.nextEventTick <= p.tickCounter;
 }
 
 void EndReplayPlayback(Game& g) {
@@ -151,8 +146,7 @@ void EndReplayPlayback(Game& g) {
         m.InitialLives = s.initialLives;
     }
     p.saved.reset();
-    p.events.clear();
-    p.nextEvent = 0;
+    p.events = {};
     p.nextEventTick = 0;
     g.ReplayPlayback = false;
 }

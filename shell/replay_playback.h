@@ -25,11 +25,10 @@ struct ReplaySavedSettings {
 
 // A replay file being played back: its events are handed to the seats at their ticks.
 struct ReplayPlayer {
-    std::vector<records::ReplayEvent> events;  // in file order
-    size_t nextEvent = 0;                      // index of the next event to apply
-    uint32_t nextEventTick = 0;                // 0 when no event is due any more
-    uint32_t tickCounter = 0;                  // match ticks since the start; the first is 1
-    uint32_t seed = 0;                         // the seed the file's match started from
+    records::ReplayEventReader events;  // those not yet applied, read from the file as they come
+    uint32_t nextEventTick = 0;         // 0 when no event is due any more
+    uint32_t tickCounter = 0;           // match ticks since the start; the first is 1
+    uint32_t seed = 0;                  // the seed the file's match started from
     std::optional<ReplaySavedSettings> saved;
 };
 

@@ -277,6 +277,24 @@ TEST(PlayerManagement, NamesStopAtTenShiftJisBytes) {
     }
 }
 
+// Control characters and the private-use area (Shift-JIS's user-defined characters, which no
+// face draws) are not part of a name.
+TEST(PlayerManagement, TheNameBoxTakesPrintableCharactersOnly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a\x7F" "b", "ab"},          // DEL
+        {"a\tb\nc", "abc"},
+        {"a\u0085b", "ab"},           // a C1 control
+        {"a\uE000b", "ab"},           // private use, stored as Shift-JIS F0 40
+        {"ｶﾅ、漢字", "ｶﾅ、漢字"},
+    };
+    for (auto [typed, kept] : cases) {
+        MenuFixture f;
+        StartNameEntry(f);
+        f.window.TextTyped(typed);
+        EXPECT_EQ(f.game.NameBox.Text, kept) << typed;
+    }
+}
+
 TEST(PlayerManagement, AFullRosterRefusesRegistration) {
     MenuFixture f;
     for (int i = 3; i < records::RosterSlots; ++i) f.game.Roster[i] = std::to_string(i) + "p";

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "match/flow.h"
+#include "match/match.h"
 #include "platform/files.h"
+#include "platform/random.h"
 #include "platform_temp_folder.h"
 #include "shell/options.h"
 
@@ -73,6 +78,48 @@ TEST(Options, ShortFilesGiveDefaults) {
         SCOPED_TRACE(size);
         ExpectDefaults(shell::LoadOptions(folder.Path()));
     }
+}
+
+// A count of starting lives outside 1 … 99 can only be damage: it plays as the default 3.
+TEST(Options, StartingLivesOutsideOneToNinetyNineReadAsThree) {
+    const struct {
+        int32_t stored, read;
+    } cases[] = {{1, 1}, {5, 5}, {99, 99}, {0, 3}, {-1, 3}, {100, 3}, {INT32_MAX, 3}};
+    for (const auto& c : cases) {
+        TempFolder folder;
+        ASSERT_TRUE(shell::SaveOptions(folder.Path(), {.InitialLives = c.stored}));
+        EXPECT_EQ(shell::LoadOptions(folder.Path()).InitialLives, c.read) << c.stored;
+    }
+}
+
+// The largest streak a file can hold still takes one more unhurt win over the professional.
+TEST(Options, ALongestStreakStillCountsTheNextWin) {
+    TempFolder folder;
+    ASSERT_TRUE(shell::SaveOptions(folder.Path(), {.ProStreak = INT32_MAX}));
+    const shell::Options o = shell::LoadOptions(folder.Path());
+    match::UnlockProgress progress{o.ProUnlocked, o.AngryUnlocked, o.ProStreak};
+
+    platform::RandomGenerator random;
+    match::Match m{random};
+    m.Seats[1].Computer = true;
+    m.Seats[1].ComputerLevel = 2;
+    m.WinnerSeat = 0;
+    m.LoserSeat = 1;
+    m.LastScores[0].Unhurt = 1;
+    EXPECT_TRUE(match::ApplyUnlocks(m, progress).saveOptions);
+    EXPECT_TRUE(progress.AngryUnlocked);
+    EXPECT_GT(progress.ProStreak, 1);
+}
+
+// Only the layout's 30 bytes are read, however large the file: a huge file costs no time and no
+// memory.
+TEST(Options, AHugeFileIsReadForItsFirstThirtyBytes) {
+    TempFolder folder;
+    ASSERT_TRUE(shell::SaveOptions(folder.Path(), {.OptionFlags = 0x13, .InitialLives = 2}));
+    std::filesystem::resize_file(folder.Path() + "Option.dat", HugeFileSize);
+    const shell::Options o = shell::LoadOptions(folder.Path());
+    EXPECT_EQ(o.OptionFlags, 0x13);
+    EXPECT_EQ(o.InitialLives, 2);
 }
 
 TEST(Options, CaptionsFollowTheBits) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,48 @@ TEST(WriteWholeFile, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(ReadWholeFile(path), Bytes("old"));
     EXPECT_FALSE(WriteWholeFile(folder.Path() + "gone/Option.dat", Bytes("new")));
     EXPECT_FALSE(platform::FolderExists(folder.Path() + "gone"));
+}
+
+// A link planted at the temporary name or at the target never sends the write elsewhere: the
+// file it points to (or would create) is left alone and the target becomes a file of its own.
+TEST(WriteWholeFile, NeverWritesThroughALink) {
+    for (const char* linked : {"Option.dat.tmp", "Option.dat"}) {
+        for (const bool pointsAtAFile : {true, false}) {
+            SCOPED_TRACE(std::string(linked) + (pointsAtAFile ? " to a file" : " to nothing"));
+            TempFolder folder;
+            const std::string other = folder.Path() + "other";
+            if (pointsAtAFile) folder.Write("other", "precious");
+            std::filesystem::create_symlink(other, folder.Path() + linked);
+            const std::string path = folder.Path() + "Option.dat";
+
+            ASSERT_TRUE(WriteWholeFile(path, Bytes("new")));
+            EXPECT_EQ(ReadWholeFile(other),
+                      pointsAtAFile ? std::optional(Bytes("precious")) : std::nullopt);
+            EXPECT_FALSE(std::filesystem::is_symlink(path));
+            EXPECT_EQ(ReadWholeFile(path), Bytes("new"));
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".tmp")));
+        }
+    }
+}
+
+// What a write cut short left behind is removed at start-up; nothing else is.
+TEST(RemoveStrayTemporaries, RemovesOurOwnTemporariesOnly) {
+    TempFolder folder;
+    const std::string kept = folder.Write("elsewhere/kept", "x");
+    folder.Write("Ken.dat.tmp", "half");
+    folder.Write("Option.dat.tmp", "half");
+    std::filesystem::create_symlink(kept, folder.Path() + "PlayerNames.dat.tmp");
+    folder.Write("Ken.dat", "whole");
+    folder.Write("notes.tmp", "the player's");
+    std::filesystem::create_directory(folder.Path() + "folder.dat.tmp");
+
+    platform::RemoveStrayTemporaries(folder.Path(), ".dat");
+    std::vector<std::string> left;
+    for (const platform::FolderEntry& entry : platform::ListFolder(folder.Path()))
+        left.push_back(entry.name);
+    EXPECT_EQ(left,
+              (std::vector<std::string>{"Ken.dat", "elsewhere", "folder.dat.tmp", "notes.tmp"}));
+    EXPECT_EQ(ReadWholeFile(kept), Bytes("x"));
 }
 
 TEST(ReadWholeFile, MissingFileOrFolderGivesNothing) {

@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+// A file grown to this size with std::filesystem::resize_file is sparse: it takes no disk space,
+// but a reader that reads it whole needs gigabytes of memory and many seconds.
+constexpr std::uintmax_t HugeFileSize = std::uintmax_t{3} << 30;
 
 // A fresh folder for one test, removed afterwards. Path() ends with '/', as the program folder
 // does.

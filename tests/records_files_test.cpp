@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "match/match.h"
 #include "platform/files.h"
+#include "platform/random.h"
 #include "platform_temp_folder.h"
 #include "records/player_record.h"
+#include "records/record_data.h"
+#include "records/record_file_name.h"
 #include "records/roster.h"
 
 namespace {
@@ -146,6 +152,32 @@ TEST(Roster, HandMadeFileIsReadByTheLayout) {
     roster = records::LoadRoster(folder.Path());
     EXPECT_EQ(roster[0], "GUEST");
     EXPECT_TRUE(roster[1].empty());
+}
+
+// A roster or record file is read only as far as its layout goes, however large it is; what
+// follows is ignored rather than refused, so the next save keeps the names and the entries.
+TEST(FixedSizeFiles, AHugeFileIsReadForItsLayoutOnly) {
+    TempFolder folder;
+    records::PlayerRoster roster = records::LoadRoster(folder.Path());
+    roster[3] = "Ken";
+    ASSERT_TRUE(records::SaveRoster(folder.Path(), roster));
+    PlayerRecord record;
+    record.matchCount = 7;
+    record.entries[99].opponentName = "duvor";
+    const std::string recordPath = records::RecordFilePath(folder.Path(), "Ken");
+    ASSERT_TRUE(platform::WriteWholeFile(recordPath, records::WriteRecordFile(record, true)));
+    std::filesystem::resize_file(folder.Path() + "PlayerNames.dat", HugeFileSize);
+    std::filesystem::resize_file(recordPath, HugeFileSize);
+
+    EXPECT_EQ(records::LoadRoster(folder.Path()), roster);
+    platform::RandomGenerator random;
+    match::Match m{random};
+    m.Seats[0].Name = "Ken";
+    records::SeatRecords seatRecords{std::make_shared<PlayerRecord>(), nullptr};
+    ASSERT_TRUE(records::LoadData(folder.Path(), m, seatRecords, 0, false));
+    EXPECT_EQ(seatRecords[0]->matchCount, 7);
+    EXPECT_EQ(seatRecords[0]->entries[99].opponentName, "duvor");
+    EXPECT_TRUE(m.Seats[0].PersonalKeys);
 }
 
 }  // namespace

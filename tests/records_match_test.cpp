@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -128,6 +130,33 @@ TEST_F(RecordsTest, FullRecordDropsTheOldestEntry) {
     EXPECT_EQ(a.entries[0].score, 1);
     EXPECT_EQ(a.entries[98].score, 99);
     EXPECT_EQ(a.entries[99].won, 1);
+}
+
+// A damaged count is read as what a count can be, and the next match cannot take it past the
+// largest the file holds.
+TEST_F(RecordsTest, MatchCountStaysWithinWhatTheFileHolds) {
+    const struct {
+        int32_t stored, after;
+    } cases[] = {{INT32_MAX, INT32_MAX}, {INT32_MAX - 1, INT32_MAX}, {-5, 1}, {INT32_MIN, 1}};
+    for (const auto& c : cases) {
+        PlayerRecord stored;
+        stored.matchCount = c.stored;
+        platform::WriteWholeFile(records::RecordFilePath(folder.Path(), "A"),
+                                 records::WriteRecordFile(stored, false));
+        EndMatch("A", "B", 0, 1, 0);
+        EXPECT_EQ(Load("A").matchCount, c.after) << c.stored;
+    }
+}
+
+// Both entries of a match are written or neither is: a player's record never names a match its
+// opponent's record lacks.
+TEST_F(RecordsTest, ARecordThatCannotBeWrittenHoldsBackTheOther) {
+    // The second record's temporary file cannot be made where a folder of its name stands.
+    std::filesystem::create_directory(records::RecordFilePath(folder.Path(), "B") + ".tmp");
+    EndMatch("A", "B", 0, 1, 0);
+    EXPECT_FALSE(platform::FileExists(records::RecordFilePath(folder.Path(), "A")));
+    EXPECT_FALSE(platform::FileExists(records::RecordFilePath(folder.Path(), "B")));
+    EXPECT_FALSE(platform::FileExists(records::RecordFilePath(folder.Path(), "A") + ".tmp"));
 }
 
 TEST_F(RecordsTest, RegisterAndDeletePlayers) {

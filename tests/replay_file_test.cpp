@@ -2,10 +2,12 @@
 // can be wrong.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "platform/bytes.h"
 #include "records/replay_file.h"
+#include "replay_events.h"
 
 using records::ReadReplayFile;
 using records::ReplayEvent;
@@ -72,7 +74,7 @@ TEST(ReplayFile, HeaderFieldsLieAtTheirOffsets) {
 TEST(ReplayFile, ReadsBackWhatWasWritten) {
     const ReplayHeader h = SampleHeader();
     const std::vector<ReplayEvent> events{{1, {68, 0}}, {30, {0, 102}}, {31, {83, 101}}};
-    const auto file = ReadReplayFile(FileOf(h, events));
+    auto file = ReadReplayFile(FileOf(h, events));
     ASSERT_EQ(file.status, ReplayReadStatus::Ok);
     EXPECT_EQ(file.header.names, h.names);
     EXPECT_EQ(file.header.computer, h.computer);
@@ -81,7 +83,20 @@ TEST(ReplayFile, ReadsBackWhatWasWritten) {
     EXPECT_EQ(file.header.seed, h.seed);
     EXPECT_EQ(file.header.bugs, h.bugs);
     EXPECT_EQ(file.header.initialLives, h.initialLives);
-    EXPECT_EQ(file.events, events);
+    EXPECT_EQ(TakeAllEvents(file.events), events);
+}
+
+// The header keeps the lives the match started with; a count no match can start with is damage
+// and plays as the default 3.
+TEST(ReplayFile, StartingLivesOutsideOneToNinetyNineReadAsThree) {
+    const struct {
+        int32_t stored, read;
+    } cases[] = {{1, 1}, {5, 5}, {99, 99}, {0, 3}, {-4, 3}, {100, 3}, {INT32_MAX, 3}};
+    for (const auto& c : cases) {
+        ReplayHeader h = SampleHeader();
+        h.initialLives = c.stored;
+        EXPECT_EQ(ReadReplayFile(FileOf(h, {})).header.initialLives, c.read) << c.stored;
+    }
 }
 
 TEST(ReplayFile, DamagedFilesGiveAStatusAndOnlyWholeEvents) {
@@ -116,12 +131,29 @@ TEST(ReplayFile, DamagedFilesGiveAStatusAndOnlyWholeEvents) {
         {"whole", good, ReplayReadStatus::Ok, 2},
     };
     for (const Case& c : cases) {
-        const auto file = ReadReplayFile(c.bytes);
+        auto file = ReadReplayFile(c.bytes);
         EXPECT_EQ(file.status, c.status) << c.what;
-        EXPECT_EQ(file.events.size(), c.events) << c.what;
+        EXPECT_EQ(TakeAllEvents(file.events).size(), c.events) << c.what;
         EXPECT_EQ(records::ReplayRefusalMessage(file).empty(), c.status == ReplayReadStatus::Ok)
             << c.what;
     }
+}
+
+// Events come from the file a few kilobytes at a time as they are taken, never all at once.
+TEST(ReplayFile, EventsAreReadAsTheyAreTaken) {
+    std::vector<ReplayEvent> written;
+    for (uint32_t tick = 1; tick <= 10000; ++tick) written.push_back({tick, {65, 0}});
+    const auto file = FileOf(SampleHeader(), written);
+    size_t handedOut = 820;
+    records::ReplayEventReader events([&](size_t count) {
+        const size_t n = std::min(count, file.size() - handedOut);
+        handedOut += n;
+        return std::vector<uint8_t>(file.begin() + handedOut - n, file.begin() + handedOut);
+    });
+    EXPECT_LE(handedOut, 820u + 4096u);
+    EXPECT_EQ(events.Front().tick, 1u);
+    EXPECT_EQ(TakeAllEvents(events), written);
+    EXPECT_EQ(handedOut, file.size());
 }
 
 TEST(ReplayFile, WrongVersionMessageQuotesTheFilesText) {
@@ -145,9 +177,9 @@ TEST(ReplayFile, RandomBytesNeverReadPastTheEnd) {
         bytes.resize(rng() % 1200);
         for (size_t i = round % 2 ? 820 : 0; i < bytes.size(); ++i)
             bytes[i] = static_cast<uint8_t>(rng());
-        const auto file = ReadReplayFile(bytes);
+        auto file = ReadReplayFile(bytes);
         if (file.status == ReplayReadStatus::Ok) {
-            EXPECT_EQ(file.events.size(), (bytes.size() - 820) / 8);
+            EXPECT_EQ(TakeAllEvents(file.events).size(), (bytes.size() - 820) / 8);
         }
     }
 }

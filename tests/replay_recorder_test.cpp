@@ -2,11 +2,15 @@
 // written, check marking, the settings playback must give back, and the playback speeds.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+
 #include "game_fixture.h"
 #include "match/summary.h"
 #include "platform/keys.h"
 #include "platform_temp_folder.h"
 #include "records/replay_recorder.h"
+#include "replay_events.h"
 #include "shell/headless_match.h"
 #include "shell/match_scenes.h"
 #include "shell/menu_wipe.h"
@@ -97,11 +101,12 @@ TEST(ReplayRecorder, BuffersEventsAndWritesThemInBatches) {
     f.game.Scene = SceneQuitQuestion;
     QuitQuestionKey(f.game, platform::VK_LEFT);
     EXPECT_EQ(f.game.Scene, SceneMatch);
-    const auto file = records::ReadReplayFile(f.Bytes(path));
-    ASSERT_EQ(file.events.size(), 35u);
-    EXPECT_EQ(file.events[0], (records::ReplayEvent{1, {'A', 0}}));
-    EXPECT_EQ(file.events[1].tick, 60u);
-    EXPECT_EQ(file.events[34].tick, 93u);
+    auto file = records::ReadReplayFile(f.Bytes(path));
+    const auto events = TakeAllEvents(file.events);
+    ASSERT_EQ(events.size(), 35u);
+    EXPECT_EQ(events[0], (records::ReplayEvent{1, {'A', 0}}));
+    EXPECT_EQ(events[1].tick, 60u);
+    EXPECT_EQ(events[34].tick, 93u);
 }
 
 TEST(ReplayRecorder, FlushWritesNothingWhenTheFileIsGone) {
@@ -197,11 +202,12 @@ TEST(ReplayPlayback, RefusedFilesLeaveTheGameAsItWas) {
 }
 
 // A damaged header still seats players the game has: a strength the computer opponent lacks plays
-// as the nearest it has, a lives count other than 1 or 2 as 3, so the match exists and ends.
+// as the nearest it has, a lives count outside 1 … 99 as 3, so the match exists and ends;
+// a count inside it plays as recorded.
 TEST(ReplayPlayback, ADamagedHeaderPlaysWithinTheGamesRanges) {
     const struct {
         int32_t level, lives, playedLevel, playedLives;
-    } cases[] = {{9, 7, 3, 3}, {-4, 0, 0, 3}, {2, 1, 2, 1}};
+    } cases[] = {{9, 7, 3, 7}, {-4, 0, 0, 3}, {2, 1, 2, 1}, {1, 100, 1, 3}};
     for (const auto& c : cases) {
         ReplayGame f;
         records::ReplayHeader h;
@@ -216,6 +222,26 @@ TEST(ReplayPlayback, ADamagedHeaderPlaysWithinTheGamesRanges) {
         ASSERT_EQ(PlayReplayFile(f.game, path), "");
         EXPECT_EQ(f.game.match.Seats[0].ComputerLevel, c.playedLevel) << c.level;
         EXPECT_EQ(f.game.match.InitialLives, c.playedLives) << c.lives;
+    }
+}
+
+// A file above the stated bound is refused unread, with a message; one at the bound plays.
+TEST(ReplayPlayback, AFileLargerThanTheBoundIsRefused) {
+    for (const uint64_t size : {records::MaxReplayFileSize, records::MaxReplayFileSize + 1}) {
+        ReplayGame f;
+        const std::string path = f.temp.Path() + "big.rpl";
+        platform::ByteWriter header;
+        records::WriteReplayHeader(header, records::ReplayHeader{});
+        ASSERT_TRUE(platform::WriteWholeFile(path, header.Bytes()));
+        std::filesystem::resize_file(path, size);
+        const std::string message = PlayReplayFile(f.game, path);
+        if (size > records::MaxReplayFileSize) {
+            EXPECT_EQ(message, "このリプレイファイルは大きすぎるので、再生できません。");
+            EXPECT_FALSE(f.game.ReplayPlayback);
+        } else {
+            EXPECT_EQ(message, "");
+            EXPECT_TRUE(f.game.ReplayPlayback);
+        }
     }
 }
 
