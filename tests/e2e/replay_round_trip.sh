@@ -19,7 +19,7 @@ done
 # More lives than the menu offers: the replay starts with the same five.
 "$exe" --headless --match duvor3 duvor1 --seed 7 --lives 5 --record lives.rpl --data data > match.json
 "$exe" --headless --replay lives.rpl --data data > replay.json
-cmp -s match.json replay.json || fail "five lives: $(diff match.json replay.json | head -c 400)"
+same match.json replay.json || fail "five lives: $(diff match.json replay.json | head -c 400)"
 
 # Stopped by --max-ticks: the file holds what was pressed so far and replays to the same point.
 "$exe" --headless --match duvor3 duvor3 --seed 5 --max-ticks 3000 --record cut.rpl --data data > match.json
