@@ -55,6 +55,8 @@ bool WaitsForVanish(MessageCode code) {
 }  // namespace
 
 void NetworkMatch::Receive(std::span<const uint8_t> bytes) {
+    ++Received.messages;
+    Received.bytes += bytes.size();
     platform::ByteReader r(bytes);
     int32_t code = -1;
     if (!r.I32(code) || MessageSize(code) == 0 || bytes.size() != MessageSize(code)) return;

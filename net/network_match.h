@@ -69,6 +69,12 @@ public:
     bool RoundEndSeen = false;
     int HeldOvershoot = -1;
 
+    // What crossed the wire in this match, each way: what soak runs and measurements report.
+    struct Traffic {
+        uint64_t messages = 0, bytes = 0;
+    };
+    Traffic Sent, Received;
+
 private:
     struct Clear {
         bool open = false;
