@@ -123,6 +123,8 @@ private:
     // clear: applied in order when that ends.
     std::vector<std::vector<uint8_t>> held_;
     void ReleaseHeld();
+    // Receive without the count: also what was held comes through here.
+    void Apply(std::span<const uint8_t> bytes);
 };
 
 }  // namespace net
