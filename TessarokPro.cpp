@@ -84,6 +84,8 @@ int RunHeadless(const shell::CommandLine& cl, const platform::ImageList& images,
         }
         return shell::RunScript(instance.window, script, std::cout, std::cerr);
     }
+    if (!cl.matchPlayers.empty() && instance.game.network->Lobby)
+        return shell::RunHeadlessNetworkMatch(instance.window, cl, std::cout, std::cerr);
     if (!cl.matchPlayers.empty())
         return shell::RunHeadlessMatch(instance.window, cl, std::cout, std::cerr);
     return shell::RunHeadlessReplay(instance.window, cl, std::cout, std::cerr);

@@ -55,6 +55,12 @@ bool WaitsForVanish(MessageCode code) {
 }  // namespace
 
 void NetworkMatch::Receive(std::span<const uint8_t> bytes) {
+    ++Received.messages;
+    Received.bytes += bytes.size();
+    Apply(bytes);
+}
+
+void NetworkMatch::Apply(std::span<const uint8_t> bytes) {
     platform::ByteReader r(bytes);
     int32_t code = -1;
     if (!r.I32(code) || MessageSize(code) == 0 || bytes.size() != MessageSize(code)) return;
@@ -75,7 +81,7 @@ void NetworkMatch::Receive(std::span<const uint8_t> bytes) {
 void NetworkMatch::ReleaseHeld() {
     std::vector<std::vector<uint8_t>> held;
     held.swap(held_);
-    for (const auto& bytes : held) Receive(bytes);
+    for (const auto& bytes : held) Apply(bytes);
 }
 
 void NetworkMatch::Dispatch(MessageCode code, platform::ByteReader& r) {

@@ -65,6 +65,8 @@ MessageWriter NetworkMatch::Begin(MessageCode code) {
 
 void NetworkMatch::Send(MessageWriter& message) {
     const std::vector<uint8_t> bytes = message.Finish();
+    ++Sent.messages;
+    Sent.bytes += bytes.size();
     host_.send(bytes);
 }
 

@@ -69,6 +69,12 @@ public:
     bool RoundEndSeen = false;
     int HeldOvershoot = -1;
 
+    // What crossed the wire in this match, each way: what soak runs and measurements report.
+    struct Traffic {
+        uint64_t messages = 0, bytes = 0;
+    };
+    Traffic Sent, Received;
+
 private:
     struct Clear {
         bool open = false;
@@ -117,6 +123,8 @@ private:
     // clear: applied in order when that ends.
     std::vector<std::vector<uint8_t>> held_;
     void ReleaseHeld();
+    // Receive without the count: also what was held comes through here.
+    void Apply(std::span<const uint8_t> bytes);
 };
 
 }  // namespace net

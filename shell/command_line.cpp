@@ -17,7 +17,7 @@ struct Form {
 };
 
 // The README's command line, form by form; new switches join this table.
-constexpr std::array<Form, 9> Forms{{
+constexpr std::array<Form, 11> Forms{{
     {"[--window] [--data DIR]", "the game, full screen (--window: in a 640×480 window)"},
     {"--replay FILE [--window] [--data DIR]", "play a replay file straight away"},
     {"--headless --script FILE [--record FILE] [--data DIR]",
@@ -30,6 +30,11 @@ constexpr std::array<Form, 9> Forms{{
     {"... --host SESSION --name NAME [--port P]",
      "any of the above, hosting a network session as a lobby would"},
     {"... --join HOST[:PORT] --name NAME", "any of the above, joining a network session"},
+    {"--headless --match duvorN ruZEV --host SESSION --name NAME [--port P] [--lives N] "
+     "[--max-ticks T]",
+     "a headless network match: seat 0 the computer here, seat 1 whoever joins (30 s)"},
+    {"--headless --match duvorN ruZEV --join HOST[:PORT] --name NAME [--lives N] [--max-ticks T]",
+     "the same, joining: seat 1 the host's player"},
     {"--help", "print this help"},
     {"--version", "print the version"},
 }};

@@ -19,6 +19,13 @@ void StartHeadlessMatch(Game& g);
 int RunHeadlessMatch(GameWindow& window, const CommandLine& cl, std::ostream& out,
                      std::ostream& err);
 
+// `--headless --match duvorN ruZEV` with --host or --join: seat 0 played here by the computer,
+// seat 1 by the machine across the session; a whole network match, unpaced, then the summary.
+// Exit code 2 when the session cannot open or nobody joins within 30 s, 1 when the peer is lost
+// before game set.
+int RunHeadlessNetworkMatch(GameWindow& window, const CommandLine& cl, std::ostream& out,
+                            std::ostream& err);
+
 // Seats the players of --match (and of a script's match command); false with a message when a
 // player is unknown.
 bool SeatHeadlessPlayers(Game& g, const std::string& player0, const std::string& player1,
