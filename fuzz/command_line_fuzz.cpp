@@ -23,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (error.empty()) std::abort();
         return 0;
     }
+    // --help and --version print their lines and stop: nothing else of the line is used.
+    if (cl->help || cl->version) return 0;
     if (cl->lives && !match::IsValidInitialLives(*cl->lives)) std::abort();
     if (!cl->dataFolder.empty() && cl->dataFolder.back() != '/') std::abort();
     if ((!cl->script.empty() || !cl->matchPlayers.empty()) && !cl->headless) std::abort();
