@@ -1,12 +1,10 @@
 #include "shell/headless_script.h"
 
-#include <array>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
 #include "match/flow.h"
-#include "platform/pad_button.h"
 #include "platform/png.h"
 #include "shell/headless_match.h"
 #include "shell/scenes.h"
@@ -17,51 +15,6 @@
 namespace shell {
 
 namespace {
-
-struct NamedPadButton {
-    const char* name;
-    platform::PadButton button;
-};
-constexpr std::array<NamedPadButton, 11> PadButtons{{
-    {"up", platform::PadButton::Up},
-    {"down", platform::PadButton::Down},
-    {"left", platform::PadButton::Left},
-    {"right", platform::PadButton::Right},
-    {"a", platform::PadButton::A},
-    {"b", platform::PadButton::B},
-    {"x", platform::PadButton::X},
-    {"y", platform::PadButton::Y},
-    {"rb", platform::PadButton::RightShoulder},
-    {"start", platform::PadButton::Start},
-    {"back", platform::PadButton::Back},
-}};
-
-// "pad-in SEAT NAME", "pad-out SEAT", "pad SEAT BUTTON": a gamepad plugged in, pulled out or
-// pressed, as the window would report it.
-bool PadLine(GameWindow& window, const std::string& command, const std::string& argument,
-             std::string& error) {
-    std::istringstream words(argument);
-    std::string seatText, rest;
-    words >> seatText;
-    std::getline(words >> std::ws, rest);
-    if (seatText != "0" && seatText != "1") return (error = command + " needs a seat, 0 or 1"), false;
-    const int s = seatText[0] - '0';
-    if (command == "pad-in") {
-        window.PadAttached(s, rest);
-        return true;
-    }
-    if (command == "pad-out") {
-        window.PadDetached(s);
-        return true;
-    }
-    for (const NamedPadButton& b : PadButtons) {
-        if (rest != b.name) continue;
-        window.PadPressed(s, b.button);
-        return true;
-    }
-    error = "unknown pad button: " + rest;
-    return false;
-}
 
 // Runs one command; false with a message when it fails.
 bool RunCommand(GameWindow& window, const ScriptLine& line, std::string& error) {
@@ -106,11 +59,14 @@ bool RunCommand(GameWindow& window, const ScriptLine& line, std::string& error) 
         case Command::Sleep:
             return Sleep(window, line.text, error);
         case Command::Pad:
-            return PadLine(window, "pad", line.text, error);
+            window.PadPressed(static_cast<int>(line.number), line.button);
+            return true;
         case Command::PadIn:
-            return PadLine(window, "pad-in", line.text, error);
+            window.PadAttached(static_cast<int>(line.number), line.text);
+            return true;
         case Command::PadOut:
-            return PadLine(window, "pad-out", line.text, error);
+            window.PadDetached(static_cast<int>(line.number));
+            return true;
     }
     return true;
 }

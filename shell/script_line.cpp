@@ -26,6 +26,24 @@ constexpr std::array<NamedKey, 10> NamedKeys{{
     {"Down", platform::VK_DOWN},
 }};
 
+struct NamedPadButton {
+    const char* name;
+    platform::PadButton button;
+};
+constexpr std::array<NamedPadButton, 11> PadButtons{{
+    {"up", platform::PadButton::Up},
+    {"down", platform::PadButton::Down},
+    {"left", platform::PadButton::Left},
+    {"right", platform::PadButton::Right},
+    {"a", platform::PadButton::A},
+    {"b", platform::PadButton::B},
+    {"x", platform::PadButton::X},
+    {"y", platform::PadButton::Y},
+    {"rb", platform::PadButton::RightShoulder},
+    {"start", platform::PadButton::Start},
+    {"back", platform::PadButton::Back},
+}};
+
 // At most nine digits, so any count fits a long.
 std::optional<long> Number(const std::string& text) {
     if (text.empty() || text.size() > 9) return std::nullopt;
@@ -37,6 +55,29 @@ std::optional<long> Number(const std::string& text) {
 std::optional<ScriptLine> Fail(std::string& error, std::string message) {
     error = std::move(message);
     return std::nullopt;
+}
+
+// "pad-in SEAT NAME", "pad-out SEAT", "pad SEAT BUTTON": a gamepad plugged in, pulled out or
+// pressed, as the window would report it.
+std::optional<ScriptLine> ParsePad(const std::string& command, const std::string& argument,
+                                   std::string& error) {
+    std::istringstream words(argument);
+    std::string seatText;
+    ScriptLine line;
+    words >> seatText;
+    std::getline(words >> std::ws, line.text);
+    if (seatText != "0" && seatText != "1") return Fail(error, command + " needs a seat, 0 or 1");
+    line.number = seatText[0] - '0';
+    line.command = command == "pad-in"    ? ScriptLine::Command::PadIn
+                   : command == "pad-out" ? ScriptLine::Command::PadOut
+                                          : ScriptLine::Command::Pad;
+    if (line.command != ScriptLine::Command::Pad) return line;
+    for (const NamedPadButton& b : PadButtons) {
+        if (line.text != b.name) continue;
+        line.button = b.button;
+        return line;
+    }
+    return Fail(error, "unknown pad button: " + line.text);
 }
 
 std::optional<ScriptLine> ParseCommand(const std::string& command, const std::string& argument,
@@ -72,16 +113,13 @@ std::optional<ScriptLine> ParseCommand(const std::string& command, const std::st
         line.key = *code;
         return line;
     }
-    if (command == "wait-scene" || command == "sleep" || command == "pad" ||
-        command == "pad-in" || command == "pad-out") {
-        line.command = command == "wait-scene" ? Command::WaitScene
-                       : command == "sleep"    ? Command::Sleep
-                       : command == "pad"      ? Command::Pad
-                       : command == "pad-in"   ? Command::PadIn
-                                               : Command::PadOut;
+    if (command == "wait-scene" || command == "sleep") {
+        line.command = command == "wait-scene" ? Command::WaitScene : Command::Sleep;
         line.text = argument;
         return line;
     }
+    if (command == "pad" || command == "pad-in" || command == "pad-out")
+        return ParsePad(command, argument, error);
     if (command == "match") {
         // "match P0 P1 SEED": a match started straight away, as --match starts one, while the
         // script goes on pressing keys into it.

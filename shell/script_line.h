@@ -5,20 +5,34 @@
 #include <string>
 #include <string_view>
 
+#include "platform/pad_button.h"
+
 namespace shell {
 
 // One command of a headless script, as read from its line.
 struct ScriptLine {
     enum class Command : uint8_t {
-        Wait, Key, Match, AltEnter, Text, Shot, ExpectScene,
-        WaitScene, Sleep, Pad, PadIn, PadOut
+        Wait,
+        Key,
+        Match,
+        AltEnter,
+        Text,
+        Shot,
+        ExpectScene,
+        WaitScene,
+        Sleep,
+        Pad,
+        PadIn,
+        PadOut
     };
     Command command = Command::Wait;
-    long number = 0;                     // wait: frames; expect-scene: the scene; match: the seed
-    uint16_t key = 0;                    // key: the virtual-key code
-    bool shift = false, alt = false;     // key: held with it ("Shift+", "Alt+" in front)
-    // text: what is typed; shot: the picture's file; wait-scene, sleep and the pad commands: their
-    // arguments, read when they run
+    // wait: frames; expect-scene: the scene; match: the seed; the pad commands: the seat
+    long number = 0;
+    uint16_t key = 0;                 // key: the virtual-key code
+    bool shift = false, alt = false;  // key: held with it ("Shift+", "Alt+" in front)
+    platform::PadButton button{};     // pad: the button pressed
+    // text: what is typed; shot: the picture's file; pad-in: the pad's name; wait-scene and sleep:
+    // their arguments, read when they run
     std::string text;
     std::array<std::string, 2> players;  // match: as --match names them
 };
