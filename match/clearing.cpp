@@ -427,6 +427,7 @@ void EndExplosion(Match& match, int seat) {
     RebuildBombNear(match, seat);
     RefreshRowData(match, seat);
     match.DrawInfo.seat[seat].wellAll = 1;
+    match.Report->BlastEnded(match, seat);
 }
 
 void DestroyCell(Match& match, int seat, int column, int row) {

@@ -54,6 +54,8 @@ public:
     virtual void Died(const Match& /*match*/, int /*seat*/) {}
     virtual void RoundCompleted(const Match& /*match*/, int /*seat*/, int /*overshoot*/) {}
     virtual void LivesBlinkEnded(const Match& /*match*/, int /*seat*/) {}
+    // A blast is over: the cells it destroyed are empty now.
+    virtual void BlastEnded(const Match& /*match*/, int /*seat*/) {}
     // Lives fell below zero and are about to be settled against the opponent's.
     virtual void LivesOverdrawn(const Match& /*match*/, int /*seat*/) {}
     virtual void LostMatch(const Match& /*match*/, int /*seat*/) {}

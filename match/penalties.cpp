@@ -98,6 +98,8 @@ void TPenaBlockChange::Activate(int seat, int /*strong*/) {
         if (PieceFits(m, seat, 0, 0)) break;
     }
     m.DrawInfo.QueuePiece(seat, p);
+    // The other machine shows the new kind now, not at the piece's next move.
+    if (p.State != Dying) m.Report->PieceMoved(m, seat);
 }
 
 void TPenaMove::Activate(int seat, int /*strong*/) {

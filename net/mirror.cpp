@@ -382,12 +382,13 @@ void NetworkMatch::OnItem(MessageCode code, platform::ByteReader& r) {
     ReadPieceBlock(r, b);
     int32_t items = 0;
     r.I32(items);
-    if (!ValidBlock(b) || items < 1 || items > 255) return;
+    const bool asked = code == MsgSwapAsk || code == MsgSkullAsk;
+    // An answer's count is the answerer's own, which may well be none.
+    if (!ValidBlock(b) || (asked && (items < 1 || items > 255))) return;
     TPlayer& local = m_.Seats[LocalSeat];
     TPlayer& mirror = m_.Seats[MirrorSeat];
-    const bool asked = code == MsgSwapAsk || code == MsgSkullAsk;
     if (asked && (local.State == match::Dying || local.State == match::Wiping)) return;
-    if (code == MsgSwapAsk) SendPieceBlock(MsgSwapAnswer, local);  // before the swap
+    if (code == MsgSwapAsk) SendItem(MsgSwapAnswer, local);  // before the swap
     ApplyPieceBlock(b);
     if (code == MsgSwapAsk || code == MsgSwapAnswer) {
         std::swap(local.NextKind, mirror.NextKind);
@@ -400,7 +401,7 @@ void NetworkMatch::OnItem(MessageCode code, platform::ByteReader& r) {
         match::FillNextView(m_, LocalSeat);
         if (match::ComputerOpponent* ai = match::ComputerOf(m_, LocalSeat))
             ai->ResetPlan(m_, LocalSeat);
-        SendPieceBlock(MsgSkullAnswer, local);
+        SendItem(MsgSkullAnswer, local);
     }
     if (asked)
         mirror.Items = items - 1;
@@ -419,6 +420,7 @@ void NetworkMatch::OnBlast(platform::ByteReader& r) {
     if (column < 1 || column > 10 || row < 1 || row > 23 || code >= CellPatterns) return;
     match::DestroyCell(m_, MirrorSeat, column, row);
     match::ThrowBlock(m_, LocalSeat, code);
+    wellUnheard_ = true;
 }
 
 // An attack the peer aimed at the local seat: lost on a dying seat, held while the seat cannot
@@ -450,6 +452,13 @@ void NetworkMatch::ApplyAction(const ActionBlock& action) {
 // The mirror is not simulated: only its animations run, with the rules' own steps.
 bool NetworkMatch::UpdateRemoteSeat(match::Match& m, int seat) {
     if (seat != MirrorSeat) return false;
+    // After the local seat's tick: a well the peer has not seen goes out as after a clear, once
+    // the seat plays on and no blast is left burning in it.
+    const TPlayer& local = m.Seats[LocalSeat];
+    if (wellUnheard_ && local.State == match::Playing && !local.Blasting) {
+        wellUnheard_ = false;
+        WellSettled(m, LocalSeat);
+    }
     TPlayer& p = m.Seats[seat];
     if (p.Kura->Active) match::DarkStep(m, seat);
     if (p.LivesBlink) match::LivesBlinkStep(m, seat);

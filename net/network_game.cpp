@@ -154,9 +154,14 @@ void NetworkGame::CloseSession() {
     if (session_) session_->CloseSession();
 }
 
-void NetworkGame::OnSessionMessage(const platform::SessionPlayer& /*from*/,
+// Whoever sent it, a match message speaks of the peer's seat: a sender missing from the seats
+// (a participant the list no longer holds) gets the word on the prompt line, and its message is
+// still taken as the peer's, never applied to the local seat.
+void NetworkGame::OnSessionMessage(const platform::SessionPlayer& from,
                                    std::span<const uint8_t> bytes) {
-    if (match_) match_->Receive(bytes);
+    if (!match_) return;
+    SeatOfPlayer(from.Id);
+    match_->Receive(bytes);
 }
 
 void NetworkGame::OnPlayerJoined(const platform::SessionPlayer& player) {

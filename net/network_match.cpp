@@ -46,6 +46,7 @@ void NetworkMatch::LocalReady() {
     RoundEndSeen = false;
     HeldOvershoot = -1;
     clear_ = {};
+    wellUnheard_ = false;
     held_.clear();
     PieceBlock b = PieceBlockOf(m_.Seats[LocalSeat]);
     b.x = 3;
@@ -80,6 +81,14 @@ void NetworkMatch::SendPiecePlace(MessageCode code, const TPlayer& p) {
     const PieceBlock b = PieceBlockOf(p);
     MessageWriter message = Begin(code);
     for (uint8_t v : {b.x, b.y, b.rot, b.kind}) message.Body().U8(v);
+    Send(message);
+}
+
+// An item message: the piece block and the sender's item charges.
+void NetworkMatch::SendItem(MessageCode code, const TPlayer& p) {
+    MessageWriter message = Begin(code);
+    WritePieceBlock(message.Body(), PieceBlockOf(p));
+    message.Body().I32(p.Items);
     Send(message);
 }
 
@@ -157,6 +166,10 @@ void NetworkMatch::RoundCompleted(const match::Match& /*m*/, int seat, int overs
 
 void NetworkMatch::LivesBlinkEnded(const match::Match& m, int seat) {
     if (Sends(seat)) SendSigned(MsgLives, m.Seats[seat].Lives);
+}
+
+void NetworkMatch::BlastEnded(const match::Match& /*m*/, int seat) {
+    if (Sends(seat)) wellUnheard_ = true;
 }
 
 void NetworkMatch::LivesOverdrawn(const match::Match& /*m*/, int seat) {
@@ -263,11 +276,7 @@ void NetworkMatch::Blast(match::Match& /*m*/, int seat, int column, int row, int
 // The peer answers and the charge is spent then.
 bool NetworkMatch::UseItem(match::Match& m, int seat, int action) {
     if (!Sends(seat)) return false;
-    const TPlayer& p = m.Seats[seat];
-    MessageWriter message = Begin(action == match::ActionSkullItem ? MsgSkullAsk : MsgSwapAsk);
-    WritePieceBlock(message.Body(), PieceBlockOf(p));
-    message.Body().I32(p.Items);
-    Send(message);
+    SendItem(action == match::ActionSkullItem ? MsgSkullAsk : MsgSwapAsk, m.Seats[seat]);
     return false;
 }
 

@@ -47,6 +47,7 @@ public:
     void Died(const match::Match& m, int seat) override;
     void RoundCompleted(const match::Match& m, int seat, int overshoot) override;
     void LivesBlinkEnded(const match::Match& m, int seat) override;
+    void BlastEnded(const match::Match& m, int seat) override;
     void LivesOverdrawn(const match::Match& m, int seat) override;
     void LostMatch(const match::Match& m, int seat) override;
 
@@ -88,6 +89,7 @@ private:
     void SendPieceBlock(MessageCode code, const match::TPlayer& p);
     void SendPiecePlace(MessageCode code, const match::TPlayer& p);
     void SendSigned(MessageCode code, int value);
+    void SendItem(MessageCode code, const match::TPlayer& p);
     ActionBlock TakeArmed(match::Match& m);
     void CarryOutMirrorRoundEnd();
 
@@ -119,6 +121,9 @@ private:
     uint8_t counter_ = 0;
     bool started_ = false, localReady_ = false, mirrorReady_ = false;
     Clear clear_;
+    // The local well changed outside a clear (a blast ended, blocks were thrown in) and the peer
+    // has not seen it yet.
+    bool wellUnheard_ = false;
     // What arrived about the mirror's next piece and well while the mirror still showed its
     // clear: applied in order when that ends.
     std::vector<std::vector<uint8_t>> held_;
