@@ -150,16 +150,26 @@ bool WriteWholeFiles(const std::vector<FileWrite>& files) {
     return renamed;
 }
 
-void RemoveStrayTemporaries(const std::string& folder, std::string_view extension) {
+void RemoveStrayTemporaries(const std::string& folder, std::string_view extension,
+                            Subfolders subfolders) {
     const std::string ending = std::string(extension) + std::string(TemporarySuffix);
     std::vector<fs::path> strays;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+    const auto consider = [&](const fs::directory_entry& entry) {
+        const std::string name = entry.path().filename().string();
         std::error_code kind;
         if (name.size() > ending.size() && name.ends_with(ending) &&
-            !fs::is_directory(it->symlink_status(kind)))
-            strays.push_back(it->path());
+            !fs::is_directory(entry.symlink_status(kind)))
+            strays.push_back(entry.path());
+    };
+    std::error_code ec;
+    if (subfolders == Subfolders::Searched) {
+        // A linked folder is not entered: what it holds is not ours to remove.
+        for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+             it.increment(ec))
+            consider(*it);
+    } else {
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            consider(*it);
     }
     for (const fs::path& stray : strays) ::unlink(stray.c_str());
 }

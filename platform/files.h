@@ -38,9 +38,12 @@ struct FileWrite {
 // only fall between two renames. False when a file could not be written.
 bool WriteWholeFiles(const std::vector<FileWrite>& files);
 
-// At start-up: removes from a folder the temporaries that writes cut short left beside files whose
-// names end in extension (".dat"). Folders and every other name are left alone.
-void RemoveStrayTemporaries(const std::string& folder, std::string_view extension);
+// At start-up: removes from a folder (and, when asked, from the folders below it, links to folders
+// not followed) the temporaries that writes cut short left beside files whose names end in
+// extension (".dat"). Folders and every other name are left alone.
+enum class Subfolders : uint8_t { Skipped, Searched };
+void RemoveStrayTemporaries(const std::string& folder, std::string_view extension,
+                            Subfolders subfolders = Subfolders::Skipped);
 
 }  // namespace platform
 
