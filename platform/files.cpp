@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -174,12 +175,14 @@ void RemoveStrayTemporaries(const std::string& folder, std::string_view extensio
     for (const fs::path& stray : strays) ::unlink(stray.c_str());
 }
 
+// No create and no following: a file missing at the path, or a link or anything but a plain file
+// standing there, fails the append instead of sending the events somewhere else.
 bool AppendToFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    if (!FileExists(path)) return false;
-    std::FILE* out = std::fopen(path.c_str(), "ab");
-    if (!out) return false;
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    written = std::fclose(out) == 0 && written;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat status {};
+    bool written = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && WriteAll(fd, bytes);
+    written = ::close(fd) == 0 && written;
     return written;
 }
 

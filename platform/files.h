@@ -50,7 +50,8 @@ void RemoveStrayTemporaries(const std::string& folder, std::string_view extensio
 namespace platform {
 
 // Adds bytes at the end of an existing file; false (and nothing written) when the file is
-// missing. Replay events are appended a few at a time while the match runs.
+// missing or a symbolic link stands at the path. Replay events are appended a few at a time while
+// the match runs.
 bool AppendToFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // One entry of a folder listing.

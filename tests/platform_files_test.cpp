@@ -136,6 +136,33 @@ TEST(RemoveStrayTemporaries, RemovesOurOwnTemporariesOnly) {
     }
 }
 
+// Replay events go only onto the end of the plain file at the path; anything else standing there
+// fails the append and nothing is written anywhere.
+TEST(AppendToFile, AppendsOnlyToAPlainFileThatIsThere) {
+    enum class At { File, Missing, LinkToFile, LinkToNothing, Folder };
+    for (const At at : {At::File, At::Missing, At::LinkToFile, At::LinkToNothing, At::Folder}) {
+        SCOPED_TRACE(static_cast<int>(at));
+        TempFolder folder;
+        const std::string path = folder.Path() + "Replay110(01).rpl";
+        const std::string other = folder.Path() + "other";
+        if (at == At::File) folder.Write("Replay110(01).rpl", "head");
+        if (at == At::LinkToFile) folder.Write("other", "precious");
+        if (at == At::LinkToFile || at == At::LinkToNothing)
+            std::filesystem::create_symlink(other, path);
+        if (at == At::Folder) std::filesystem::create_directory(path);
+
+        EXPECT_EQ(platform::AppendToFile(path, Bytes("+events")), at == At::File);
+        // Read through the path, a link shows its file untouched.
+        const std::optional<std::vector<uint8_t>> atPath =
+            at == At::File         ? std::optional(Bytes("head+events"))
+            : at == At::LinkToFile ? std::optional(Bytes("precious"))
+                                   : std::nullopt;
+        EXPECT_EQ(ReadWholeFile(path), atPath);
+        EXPECT_EQ(ReadWholeFile(other),
+                  at == At::LinkToFile ? std::optional(Bytes("precious")) : std::nullopt);
+    }
+}
+
 TEST(ReadWholeFile, MissingFileOrFolderGivesNothing) {
     TempFolder folder;
     EXPECT_EQ(ReadWholeFile(folder.Path() + "missing"), std::nullopt);
