@@ -5,8 +5,8 @@
 // record file is written unless a running match reached its game set.
 //
 // Input: byte 0 the stand (below), then steps until the input ends, each led by one byte op:
-//   op % 4 == 0  a message of its code's exact size, code op / 4 (23 and up: unknown codes, 8
-//                bytes); the header's counter bytes and the body follow in the input
+//   op % 4 == 0  a message of code op / 4 at its code's exact size (8 bytes for the codes that
+//                do not occur: 2, 12, 23 and up); its counter bytes and body follow in the input
 //   op % 4 == 1  a message of next-byte length, every byte from the input (header included)
 //   op % 4 == 2  a message of the next two bytes' length (little-endian, at most 8191), from the
 //                input as far as it goes, zeros after
