@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -150,26 +151,38 @@ bool WriteWholeFiles(const std::vector<FileWrite>& files) {
     return renamed;
 }
 
-void RemoveStrayTemporaries(const std::string& folder, std::string_view extension) {
+void RemoveStrayTemporaries(const std::string& folder, std::string_view extension,
+                            Subfolders subfolders) {
     const std::string ending = std::string(extension) + std::string(TemporarySuffix);
     std::vector<fs::path> strays;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+    const auto consider = [&](const fs::directory_entry& entry) {
+        const std::string name = entry.path().filename().string();
         std::error_code kind;
         if (name.size() > ending.size() && name.ends_with(ending) &&
-            !fs::is_directory(it->symlink_status(kind)))
-            strays.push_back(it->path());
+            !fs::is_directory(entry.symlink_status(kind)))
+            strays.push_back(entry.path());
+    };
+    std::error_code ec;
+    if (subfolders == Subfolders::Searched) {
+        // A linked folder is not entered: what it holds is not ours to remove.
+        for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+             it.increment(ec))
+            consider(*it);
+    } else {
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            consider(*it);
     }
     for (const fs::path& stray : strays) ::unlink(stray.c_str());
 }
 
+// No create and no following: a file missing at the path, or a link or anything but a plain file
+// standing there, fails the append instead of sending the events somewhere else.
 bool AppendToFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    if (!FileExists(path)) return false;
-    std::FILE* out = std::fopen(path.c_str(), "ab");
-    if (!out) return false;
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    written = std::fclose(out) == 0 && written;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat status {};
+    bool written = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && WriteAll(fd, bytes);
+    written = ::close(fd) == 0 && written;
     return written;
 }
 

@@ -38,16 +38,20 @@ struct FileWrite {
 // only fall between two renames. False when a file could not be written.
 bool WriteWholeFiles(const std::vector<FileWrite>& files);
 
-// At start-up: removes from a folder the temporaries that writes cut short left beside files whose
-// names end in extension (".dat"). Folders and every other name are left alone.
-void RemoveStrayTemporaries(const std::string& folder, std::string_view extension);
+// At start-up: removes from a folder (and, when asked, from the folders below it, links to folders
+// not followed) the temporaries that writes cut short left beside files whose names end in
+// extension (".dat"). Folders and every other name are left alone.
+enum class Subfolders : uint8_t { Skipped, Searched };
+void RemoveStrayTemporaries(const std::string& folder, std::string_view extension,
+                            Subfolders subfolders = Subfolders::Skipped);
 
 }  // namespace platform
 
 namespace platform {
 
 // Adds bytes at the end of an existing file; false (and nothing written) when the file is
-// missing. Replay events are appended a few at a time while the match runs.
+// missing or a symbolic link stands at the path. Replay events are appended a few at a time while
+// the match runs.
 bool AppendToFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // One entry of a folder listing.

@@ -19,8 +19,8 @@
 #include "shell/menu_wipe.h"
 #include "shell/network_seam.h"
 #include "shell/options_menu.h"
-#include "shell/player_management.h"
 #include "shell/playback_speed.h"
+#include "shell/player_management.h"
 #include "shell/player_select.h"
 #include "shell/ranking_screen.h"
 #include "shell/records_screen.h"
@@ -59,6 +59,8 @@ void GameWindow::FormCreate() {
     g.network = std::make_unique<net::NetworkGame>(g.session, *g.networkSeam);
     // A write cut short by a crash left its temporary beside the file it was to replace.
     platform::RemoveStrayTemporaries(g.DataFolder, ".dat");
+    platform::RemoveStrayTemporaries(platform::ResolvePath(g.DataFolder, "Replay"), ".rpl",
+                                     platform::Subfolders::Searched);
     g.Roster = records::LoadRoster(g.DataFolder);
     SetDefaultKeys(g.match.KeyBindings, 0, 0);
     SetDefaultKeys(g.match.KeyBindings, 0, 1);

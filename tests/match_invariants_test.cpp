@@ -12,6 +12,7 @@
 #include "match/motion.h"
 #include "match/penalties.h"
 #include "match/pieces.h"
+#include "tests/seat_invariants.h"
 #include "tests/well_fixture.h"
 
 using namespace match;
@@ -44,69 +45,37 @@ LifeCounts CountsOf(const Match& m, int seat) {
             p.DeathTimer};
 }
 
-bool PieceCellsSolid(const TPlayer& p) {
-    for (const PieceCell& cell : p.PieceCells->rotations[p.PieceRot & 3]) {
-        const int c = p.PieceX + cell.dx, r = p.PieceY + cell.dy;
-        if (c < 0 || c >= GridColumns || r < 0 || r >= GridRows || p.Solid[c][r] != 1) return false;
-    }
-    return true;
-}
-
-// Plays both seats as the computer and watches the rules through their seams. Two kinds of
-// lock write a piece without counting it into RowFill, as the rules intend: a lock by bomb contact
-// (the blast that follows ends with a recount), and the lock of a piece that found no room (the
-// seat dies and its reset recounts). The cells of those locks are the only shortfall allowed.
+// Plays both seats as the computer and watches the rules through their seams: the locks that
+// leave RowFill short, and the lives each seat's clears gained.
 class WatchedMatch : public ai::TDuvor, public SeatReport, public MatchEvents {
 public:
-    std::array<std::array<int, GridRows>, 2> uncounted{};  // per seat and row
-    std::array<int, 2> oneUps{};                           // lives gained by each seat's clears
+    seatcheck::UncountedLocks locks;
+    std::array<int, 2> oneUps{};  // lives gained by each seat's clears
 
     void Tick(Match& m, int seat) override {
         current_ = seat;  // both seats are computer-played: each seat's pass starts here
         ai::TDuvor::Tick(m, seat);
     }
-    void PieceLocked(const Match& m, int seat) override {
-        lockSeat_ = seat;
-        lockRows_.clear();
-        const TPlayer& p = m.Seats[seat];
-        for (const PieceCell& cell : p.PieceCells->rotations[p.PieceRot & 3])
-            lockRows_.push_back(p.PieceY + cell.dy);
-    }
-    void PieceSpawned(const Match& m, int seat) override {
-        // A spawn that found no room has just locked the piece where it stands.
-        if (seat == lockSeat_ && PieceCellsSolid(m.Seats[seat])) ExcuseLock();
-        lockSeat_ = -1;
-    }
+    void PieceLocked(const Match& m, int seat) override { locks.PieceLocked(m, seat); }
+    void PieceSpawned(const Match& m, int seat) override { locks.PieceSpawned(m, seat); }
     void PlaySound(std::string_view name) override {
-        if (name == "explosion1") ExcuseLock();  // right after a lock: the bombs touched
         if (name == "oneup") ++oneUps[current_];
-        lockSeat_ = -1;
+        locks.SoundPlayed(name);
     }
 
 private:
-    int current_ = 0, lockSeat_ = -1;
-    std::vector<int> lockRows_;  // the rows of the last lock's cells
-
-    void ExcuseLock() {
-        if (lockSeat_ < 0) return;
-        for (int row : lockRows_)
-            if (row >= 1 && row <= 23) ++uncounted[lockSeat_][row];
-        lockSeat_ = -1;
-    }
+    int current_ = 0;
 };
 
 class InvariantCheck {
 public:
-    InvariantCheck(Match& m, WatchedMatch& watch) : m_(m), watch_(watch) {}
+    InvariantCheck(Match& m, WatchedMatch& watch) : m_(m), watch_(watch), seats_(m, watch.locks) {}
 
     // Every problem found after the tick, one line each.
     std::string AfterTick(const std::array<LifeCounts, 2>& before) {
         problems_.clear();
         for (int s = 0; s <= m_.LastSeat; ++s) {
-            CheckRowData(s, before[s].state);
-            CheckPiece(s);
-            CheckFrame(s);
-            CheckAlive(s);
+            problems_ += seats_.Problems(s, before[s].state);
             CheckLives(s, before);
         }
         return problems_;
@@ -115,6 +84,7 @@ public:
 private:
     Match& m_;
     WatchedMatch& watch_;
+    seatcheck::SeatCheck seats_;
     std::string problems_;
 
     template <typename... Parts>
@@ -123,72 +93,6 @@ private:
         line << "seat " << seat << ' ';
         (line << ... << parts);
         problems_ += line.str() + "\n";
-    }
-
-    // A seat's state before the tick matters too: a game set ends a wipe or a death at once.
-    // One pass over the well through raw column pointers: this runs after every tick of every
-    // match, and the sanitizer build is not optimised.
-    void CheckRowData(int s, uint8_t stateBefore) {
-        const TPlayer& p = m_.Seats[s];
-        // The wipe empties rows without recounting; the reset that ends it recounts everything.
-        if (p.State == Wiping || stateBefore == Wiping) return;
-        int fill[GridRows] = {}, skulls[GridRows] = {};
-        for (int c = 1; c <= 10; ++c) {
-            const uint8_t* solid = p.Solid[c].data();
-            const uint8_t* well = p.Well[c].data();
-            int top = 0;
-            const bool inWell = c <= p.WellWidth;
-            for (int r = 1; r <= 23; ++r) {
-                if (solid[r] && !top) top = r;
-                fill[r] += inWell && solid[r];
-                skulls[r] += well[r] == CellSkull;
-            }
-            if (!top) top = FloorRow;
-            if (p.ColumnTop[c] != top)
-                Report(s, "ColumnTop[", c, "] ", int{p.ColumnTop[c]}, ", the grid says ", top);
-        }
-        // A dying seat repaints its cells; the skull count stays with what they were.
-        const bool dying = p.State == Dying || stateBefore == Dying;
-        bool counted = true;
-        for (int r = 1; r <= 23; ++r) {
-            const int shortfall = fill[r] - p.RowFill[r];
-            counted &= shortfall == 0;
-            if (shortfall < 0 || shortfall > watch_.uncounted[s][r])
-                Report(s, "RowFill[", r, "] ", int{p.RowFill[r]}, ", the grid says ", fill[r]);
-            if (!dying && p.RowSkulls[r] != skulls[r])
-                Report(s, "RowSkulls[", r, "] ", int{p.RowSkulls[r]}, ", the codes say ",
-                       skulls[r]);
-        }
-        if (counted) watch_.uncounted[s] = {};
-    }
-
-    void CheckPiece(int s) {
-        const TPlayer& p = m_.Seats[s];
-        if (p.State != Playing) return;
-        for (const PieceCell& cell : p.PieceCells->rotations[p.PieceRot & 3]) {
-            const int c = p.PieceX + cell.dx, r = p.PieceY + cell.dy;
-            if (c < 1 || c > p.WellWidth || r < 1 || r > 23 || p.Solid[c][r] != 0)
-                Report(s, "falling piece kind ", p.PieceKind, " has a cell at (", c, ", ", r,
-                       ") off the free well");
-        }
-    }
-
-    void CheckFrame(int s) {
-        const TPlayer& p = m_.Seats[s];
-        const int wall = p.WellWidth + 1;
-        const uint8_t *left = p.Solid[0].data(), *right = p.Solid[wall].data();
-        for (int r = 0; r <= FloorRow; ++r)
-            if (!left[r] || !right[r]) Report(s, "frame open at row ", r);
-        for (int c = 0; c <= wall; ++c) {
-            const uint8_t* column = p.Solid[c].data();
-            if (!column[0] || !column[FloorRow]) Report(s, "frame open at column ", c);
-        }
-    }
-
-    void CheckAlive(int s) {
-        const TPlayer& p = m_.Seats[s];
-        if (p.State != GameOver && p.Alive == (p.State == Dying))
-            Report(s, "state ", int{p.State}, " with Alive ", p.Alive);
     }
 
     // Lives change only by kills, self-kills, gained lives, the end of a death, and the settling

@@ -6,6 +6,7 @@
 
 #include "match/flow.h"
 #include "net/network_match.h"
+#include "net_noise.h"
 #include "well_fixture.h"
 
 namespace {
@@ -187,13 +188,7 @@ TEST(NetMessages, ArbitraryMessagesNeverBreakTheSeats) {
         NetFixture f;
         f.Local().State = state;
         for (int i = 0; i < 3000; ++i) {
-            const int32_t code = static_cast<int32_t>(noise.Random(25)) - 1;
-            size_t size = MessageSize(code);
-            if (size == 0 || noise.Random(8) == 0) size = noise.Random(340);
-            std::vector<uint8_t> bytes(std::max<size_t>(size, 4));
-            for (uint8_t& b : bytes) b = static_cast<uint8_t>(noise.Random(256));
-            for (int k = 0; k < 4; ++k) bytes[k] = static_cast<uint8_t>(code >> (8 * k));
-            f.net.Receive(bytes);
+            f.net.Receive(NoiseMessage(noise));
             if (i % 7 == 0) match::UpdateSeats(f.Match);
         }
         for (int s = 0; s < 2; ++s)

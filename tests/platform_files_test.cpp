@@ -88,24 +88,79 @@ TEST(WriteWholeFile, NeverWritesThroughALink) {
     }
 }
 
-// What a write cut short left behind is removed at start-up; nothing else is.
+// What a write cut short left behind is removed at start-up; nothing else is. Settings, roster and
+// records lie in the data folder itself; replays in the date folders under Replay/.
 TEST(RemoveStrayTemporaries, RemovesOurOwnTemporariesOnly) {
-    TempFolder folder;
-    const std::string kept = folder.Write("elsewhere/kept", "x");
-    folder.Write("Ken.dat.tmp", "half");
-    folder.Write("Option.dat.tmp", "half");
-    std::filesystem::create_symlink(kept, folder.Path() + "PlayerNames.dat.tmp");
-    folder.Write("Ken.dat", "whole");
-    folder.Write("notes.tmp", "the player's");
-    std::filesystem::create_directory(folder.Path() + "folder.dat.tmp");
+    struct Case {
+        const char* extension;
+        platform::Subfolders subfolders;
+        std::vector<std::string> strays, kept;
+    };
+    using enum platform::Subfolders;
+    const Case cases[] = {
+        {".dat",
+         Skipped,
+         {"Ken.dat.tmp", "Option.dat.tmp"},
+         {"Ken.dat", "notes.tmp", "sub/Ken.dat.tmp", "x.rpl.tmp"}},
+        {".rpl",
+         Searched,
+         {"Replay110(01).rpl.tmp", "2026-12-12/Replay110(02).rpl.tmp",
+          "2026-12-12/deep/Check110(03).rpl.tmp"},
+         {"2026-12-12/Replay110(01).rpl", "2026-12-12/Ken.dat.tmp", "notes.tmp"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extension);
+        TempFolder root;
+        const std::string data = root.Path() + "data/";
+        for (const std::string& name : c.strays) root.Write("data/" + name, "half");
+        for (const std::string& name : c.kept) root.Write("data/" + name, "whole");
+        const std::string ending = std::string(c.extension) + ".tmp";
+        // A link at a temporary's name goes, the file it points to stays; a folder of such a name
+        // stays, and so does what a linked folder holds.
+        const std::string target = root.Write("outside/kept", "x");
+        const std::string beyond = root.Write("outside/linked" + ending, "not ours");
+        std::filesystem::create_symlink(target, data + "link" + ending);
+        std::filesystem::create_directory(data + "folder" + ending);
+        std::filesystem::create_directory_symlink(root.Path() + "outside", data + "linked");
 
-    platform::RemoveStrayTemporaries(folder.Path(), ".dat");
-    std::vector<std::string> left;
-    for (const platform::FolderEntry& entry : platform::ListFolder(folder.Path()))
-        left.push_back(entry.name);
-    EXPECT_EQ(left,
-              (std::vector<std::string>{"Ken.dat", "elsewhere", "folder.dat.tmp", "notes.tmp"}));
-    EXPECT_EQ(ReadWholeFile(kept), Bytes("x"));
+        platform::RemoveStrayTemporaries(data, c.extension, c.subfolders);
+        for (const std::string& name : c.strays)
+            EXPECT_FALSE(std::filesystem::exists(data + name)) << name;
+        for (const std::string& name : c.kept)
+            EXPECT_EQ(ReadWholeFile(data + name), Bytes("whole")) << name;
+        EXPECT_FALSE(
+            std::filesystem::exists(std::filesystem::symlink_status(data + "link" + ending)));
+        EXPECT_EQ(ReadWholeFile(target), Bytes("x"));
+        EXPECT_TRUE(platform::FolderExists(data + "folder" + ending));
+        EXPECT_EQ(ReadWholeFile(beyond), Bytes("not ours"));
+    }
+}
+
+// Replay events go only onto the end of the plain file at the path; anything else standing there
+// fails the append and nothing is written anywhere.
+TEST(AppendToFile, AppendsOnlyToAPlainFileThatIsThere) {
+    enum class At { File, Missing, LinkToFile, LinkToNothing, Folder };
+    for (const At at : {At::File, At::Missing, At::LinkToFile, At::LinkToNothing, At::Folder}) {
+        SCOPED_TRACE(static_cast<int>(at));
+        TempFolder folder;
+        const std::string path = folder.Path() + "Replay110(01).rpl";
+        const std::string other = folder.Path() + "other";
+        if (at == At::File) folder.Write("Replay110(01).rpl", "head");
+        if (at == At::LinkToFile) folder.Write("other", "precious");
+        if (at == At::LinkToFile || at == At::LinkToNothing)
+            std::filesystem::create_symlink(other, path);
+        if (at == At::Folder) std::filesystem::create_directory(path);
+
+        EXPECT_EQ(platform::AppendToFile(path, Bytes("+events")), at == At::File);
+        // Read through the path, a link shows its file untouched.
+        const std::optional<std::vector<uint8_t>> atPath =
+            at == At::File         ? std::optional(Bytes("head+events"))
+            : at == At::LinkToFile ? std::optional(Bytes("precious"))
+                                   : std::nullopt;
+        EXPECT_EQ(ReadWholeFile(path), atPath);
+        EXPECT_EQ(ReadWholeFile(other),
+                  at == At::LinkToFile ? std::optional(Bytes("precious")) : std::nullopt);
+    }
 }
 
 TEST(ReadWholeFile, MissingFileOrFolderGivesNothing) {
