@@ -352,7 +352,13 @@ void NetworkMatch::OnRoundEnd(platform::ByteReader& r) {
         RoundEndSeen = true;
 }
 
+// The peer's lives, or the answer to this seat's lives below zero: the peer never sets the local
+// lives unasked.
 void NetworkMatch::OnLives(platform::ByteReader& r, bool settled) {
+    if (settled) {
+        if (settlesAsked_ == 0) return;
+        --settlesAsked_;
+    }
     int8_t lives = 0;
     r.I8(lives);
     TPlayer& p = m_.Seats[settled ? LocalSeat : MirrorSeat];

@@ -47,6 +47,7 @@ void NetworkMatch::LocalReady() {
     HeldOvershoot = -1;
     clear_ = {};
     wellUnheard_ = false;
+    settlesAsked_ = 0;
     held_.clear();
     PieceBlock b = PieceBlockOf(m_.Seats[LocalSeat]);
     b.x = 3;
@@ -176,6 +177,7 @@ void NetworkMatch::LivesOverdrawn(const match::Match& /*m*/, int seat) {
     if (!Sends(seat)) return;
     MessageWriter message = Begin(MsgLivesOverdrawn);
     Send(message);
+    ++settlesAsked_;
 }
 
 // The seat that lost says so; the match is over on this side from here.

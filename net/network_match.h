@@ -124,6 +124,8 @@ private:
     // The local well changed outside a clear (a blast ended, blocks were thrown in) and the peer
     // has not seen it yet.
     bool wellUnheard_ = false;
+    // Lives-below-zero words sent and not yet answered: only an answer sets the local lives.
+    int settlesAsked_ = 0;
     // What arrived about the mirror's next piece and well while the mirror still showed its
     // clear: applied in order when that ends.
     std::vector<std::vector<uint8_t>> held_;

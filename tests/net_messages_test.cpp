@@ -177,6 +177,22 @@ TEST(NetMessages, AGameSetBeforeTheMatchIsIgnored) {
     EXPECT_EQ(m.Match.WinnerSeat, -1);
 }
 
+// Only the answer to this seat's own word sets its lives: a peer cannot hand them out unasked.
+TEST(NetMessages, SettledLivesCountOnlyAsTheAnswerToTheSeatsOwnWord) {
+    NetFixture f;
+    f.Local().Lives = 2;
+    f.Receive(MsgLivesSettled, {40});
+    EXPECT_EQ(f.Local().Lives, 2);
+    f.Local().Lives = -1;
+    match::SettleLives(f.Match, 0);
+    EXPECT_EQ(f.LastCode(), MsgLivesOverdrawn);
+    f.Receive(MsgLivesSettled, {4});
+    EXPECT_EQ(f.Local().Lives, 4);
+    EXPECT_EQ(f.Local().LivesShown, 4);
+    f.Receive(MsgLivesSettled, {9});  // one word, one answer
+    EXPECT_EQ(f.Local().Lives, 4);
+}
+
 // A hostile peer: arbitrary messages, right-sized or not, in every seat state, with the rules
 // running between them. Nothing may crash or read outside the wells (the sanitizers watch), and
 // every cell of both wells stays a pattern the image has.
