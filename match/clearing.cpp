@@ -136,9 +136,10 @@ void ProcessClear(Match& match, int seat) {
     Opponent& other = *match.Other;
     const int rows = RemoveRows(match, seat);
     PlayClearVoice(match, rows);
-    const bool extraLife = IsExtraLifeClear(p, rows);
-    other.BeginClear(match, seat, rows, extraLife);
-    if (extraLife) RewardExtraLifeClear(match, seat);
+    // The other machine hears of a life only when one was gained: above its starting lives under
+    // the extended rules the clear attacks instead.
+    const bool lifeGained = IsExtraLifeClear(p, rows) && RewardExtraLifeClear(match, seat);
+    other.BeginClear(match, seat, rows, lifeGained);
     if (rows == 4) other.HandOverDropPenalty(match, seat);
     const SkullRowCount skulls = CountSkullRows(p, rows);
     other.Kill(match, seat, skulls);
@@ -172,15 +173,16 @@ bool IsExtraLifeClear(const TPlayer& p, int rows) {
 }
 
 // The bomb bar's four-row clear earns a life; under the extended rules a seat already above its
-// starting lives attacks instead.
-void RewardExtraLifeClear(Match& match, int seat) {
+// starting lives attacks instead. True when the life was gained.
+bool RewardExtraLifeClear(Match& match, int seat) {
     if (match.Seats[seat].Lives > match.InitialLives && (match.OptionFlags & OptionExtendedRules)) {
         const int attacks = 1 + match.Random.Random(10);
         for (int i = 0; i < attacks; ++i) RandomWeakAttack(match, OpponentOf(seat));
-    } else {
-        GainLife(match, seat);
-        match.Events->PlaySound("oneup");
+        return false;
     }
+    GainLife(match, seat);
+    match.Events->PlaySound("oneup");
+    return true;
 }
 
 // A removed row with an odd number of skulls costs a life: the opponent's when the row was

@@ -17,7 +17,7 @@ struct SkullRowCount {
 };
 void PlayClearVoice(Match& match, int rows);
 bool IsExtraLifeClear(const TPlayer& p, int rows);
-void RewardExtraLifeClear(Match& match, int seat);
+bool RewardExtraLifeClear(Match& match, int seat);
 SkullRowCount CountSkullRows(const TPlayer& p, int rows);
 void KillOpponent(Match& match, int seat, int kills);
 void TakeSelfKills(Match& match, int seat, int selfKills);

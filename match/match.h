@@ -72,8 +72,8 @@ public:
     virtual bool UpdateRemoteSeat(Match& match, int seat) = 0;
     // First thing of a playing tick: an attack that arrived while the seat could not take it.
     virtual void TakeHeldAction(Match& match, int seat) = 0;
-    // A clear of rows begins (extraLife: the bomb bar's four-row clear).
-    virtual void BeginClear(Match& match, int seat, int rows, bool extraLife) = 0;
+    // A clear of rows begins (lifeGained: the bomb bar's four-row clear earned the seat a life).
+    virtual void BeginClear(Match& match, int seat, int rows, bool lifeGained) = 0;
     virtual void HandOverDropPenalty(Match& match, int seat) = 0;  // after a four-row clear
     virtual void Kill(Match& match, int seat, const SkullRowCount& skulls) = 0;
     // One armed lasting penalty of the seat goes over.

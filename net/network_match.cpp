@@ -196,12 +196,12 @@ void NetworkMatch::TakeHeldAction(match::Match& /*m*/, int seat) {
     ApplyAction(held);
 }
 
-void NetworkMatch::BeginClear(match::Match& /*m*/, int seat, int rows, bool extraLife) {
+void NetworkMatch::BeginClear(match::Match& /*m*/, int seat, int rows, bool lifeGained) {
     if (!Sends(seat)) return;
     clear_ = {};
     clear_.open = true;
     clear_.rows = static_cast<uint8_t>(rows);
-    clear_.extraLife = extraLife ? 1 : 0;
+    clear_.extraLife = lifeGained ? 1 : 0;
 }
 
 // The peer starts its own drop penalty.

@@ -54,7 +54,7 @@ public:
     // Opponent: what the local seat aims at the mirror goes to the peer.
     bool UpdateRemoteSeat(match::Match& m, int seat) override;
     void TakeHeldAction(match::Match& m, int seat) override;
-    void BeginClear(match::Match& m, int seat, int rows, bool extraLife) override;
+    void BeginClear(match::Match& m, int seat, int rows, bool lifeGained) override;
     void HandOverDropPenalty(match::Match& m, int seat) override;
     void Kill(match::Match& m, int seat, const match::SkullRowCount& skulls) override;
     void PassArmed(match::Match& m, int seat) override;

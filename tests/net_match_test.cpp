@@ -95,9 +95,13 @@ TEST(NetMatch, AComputerMatchEndsWithTheSameWinnerOnBothMachines) {
     t.host->game.match.InitialLives = t.joiner->game.match.InitialLives = 1;
     for (int tick = 0; tick < 200000 && !t.Over(); ++tick) {
         t.Tick();
-        // Between pieces both machines have had their say: the mirrors agree.
-        if (tick % 997 == 0 && t.host->game.match.Seats[0].State == match::Playing &&
-            t.joiner->game.match.Seats[0].State == match::Playing) {
+        // Between pieces, no lives blinking, both machines have had their say: the mirrors
+        // agree. (A seat's lives reach the mirror when its blink ends.)
+        const auto steady = [](const Machine& m) {
+            const match::TPlayer& p = m.game.match.Seats[0];
+            return p.State == match::Playing && !p.LivesBlink;
+        };
+        if (tick % 997 == 0 && steady(*t.host) && steady(*t.joiner)) {
             t.Tick();
             EXPECT_EQ(t.joiner->game.match.Seats[1].Lives, t.host->game.match.Seats[0].Lives);
         }
@@ -174,6 +178,23 @@ struct ScriptedMatch : TwoMachines {
         Net(m).MarksChanged(MatchOf(m), 0);
     }
     static void Drop(Machine& m) { match::StartHardDrop(MatchOf(m), 0); }
+
+    // No piece fits at the spawn, and the upright bar dropped in column 10 fills no row.
+    static std::vector<std::string> Buried() { return std::vector<std::string>(22, ".########."); }
+    // The loser's seat is buried, life after life, to game set; the other is kept clear.
+    void PlayToGameSet(Machine& loser) {
+        Machine& winner = &loser == host.get() ? *joiner : *host;
+        for (int death = 0; death < 10 && !Over(); ++death) {
+            Stage(loser, Buried(), 0, 1, 8);
+            Stage(winner, {}, 0, 0, 3);
+            Drop(loser);
+            for (int tick = 0; tick < 3000 && !Over() && !Quiet(); ++tick) Tick();
+            if (!Over()) {
+                ASSERT_NO_FATAL_FAILURE(Settle());
+            }
+        }
+        ASSERT_TRUE(Over());
+    }
 
     // Nothing under way on either machine: every seat and mirror plays, no lives blink, no blast.
     bool Quiet() const {
@@ -306,9 +327,7 @@ TEST_P(NetMatchScript, EveryMirrorStaysEqualToTheSeatItShows) {
     t.ExpectBoth();
 
     SCOPED_TRACE("a death");
-    // No piece fits at the spawn, and the bar in column 10 fills no row.
-    std::vector<std::string> full(22, ".########.");
-    stage(joiner, full, Bar, Upright, 8);
+    stage(joiner, ScriptedMatch::Buried(), Bar, Upright, 8);
     const int livesBefore = joinerSeat.Lives;
     drop(joiner);
     ASSERT_NO_FATAL_FAILURE(t.Settle());
@@ -336,16 +355,7 @@ TEST_P(NetMatchScript, EveryMirrorStaysEqualToTheSeatItShows) {
     SCOPED_TRACE("game set");
     // The joiner's drop penalty from the four-row clear would bury its idle player first.
     joinerSeat.Ochi->Finish(0);
-    for (int death = 0; death < 10 && !t.Over(); ++death) {
-        stage(host, full, Bar, Upright, 8);
-        stage(joiner, {}, Bar, 0, 3);
-        drop(host);
-        for (int tick = 0; tick < 3000 && !t.Over() && !t.Quiet(); ++tick) t.Tick();
-        if (!t.Over()) {
-            ASSERT_NO_FATAL_FAILURE(t.Settle());
-        }
-    }
-    ASSERT_TRUE(t.Over());
+    ASSERT_NO_FATAL_FAILURE(t.PlayToGameSet(host));
     EXPECT_EQ(host.game.match.LoserSeat, 0);
     EXPECT_EQ(joiner.game.match.LoserSeat, 1);
     EXPECT_EQ(host.game.match.WinnerSeat, 1);
@@ -382,6 +392,19 @@ TEST(NetMatch, LeavingThroughTheQuitQuestionShowsThePeerTheLostConnection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, NetMatchScript, testing::Range(1u, 17u));
+
+// The machine whose seat the computer plays never counts a person's win across the network towards
+// the next strength: that person is not its player.
+TEST(NetMatch, BeatingAComputerAcrossTheNetworkUnlocksNothing) {
+    ScriptedMatch t;
+    match::Match& m = t.joiner->game.match;
+    t.joiner->game.computer->Seat(m, 0, 1);
+    ASSERT_NO_FATAL_FAILURE(t.PlayToGameSet(*t.joiner));
+    EXPECT_EQ(m.LoserSeat, 0);
+    EXPECT_NE(m.LastScores[1].Unhurt, 0);  // a win that unlocks the next strength in a local match
+    EXPECT_FALSE(t.joiner->game.Progress.ProUnlocked);
+    EXPECT_EQ(t.joiner->game.TileEffect->announcement, "");
+}
 
 // A message from someone the seats do not know is still the peer's word about its own seat; the
 // player is told on the prompt line.

@@ -61,6 +61,25 @@ TEST(NetMessages, AColumnByteAbove200IsANegativeColumn) {
     }
 }
 
+// The bomb bar's four-row clear tells the peer of a life only when the seat gained one: above its
+// starting lives under the extended rules it attacks instead, and the mirror must not gain.
+TEST(NetMessages, TheExtraLifeByteSaysWhetherTheLifeWasGained) {
+    for (const bool above : {false, true}) {
+        NetFixture f;
+        f.Match.OptionFlags |= match::OptionExtendedRules;
+        f.Local().Lives = f.Match.InitialLives + (above ? 1 : 0);
+        const int lives = f.Local().Lives;
+        testwell::SetWell(f.Match, 0, std::vector<std::string>(4, "#########."));
+        testwell::PlacePiece(f.Match, 0, 7, 1, 8, 1);  // the upright bomb bar over column 10
+        match::StartHardDrop(f.Match, 0);
+        for (int tick = 0; tick < 10 && f.LastCode() != MsgClear; ++tick)
+            match::UpdateSeats(f.Match);
+        ASSERT_EQ(f.LastCode(), MsgClear) << above;
+        EXPECT_EQ(f.sent.back()[37], above ? 0 : 1) << above;
+        EXPECT_EQ(f.Local().Lives, above ? lives : lives + 1) << above;
+    }
+}
+
 TEST(NetMessages, AClearWithoutAPenaltyStillKillsAndAttacks) {
     NetFixture f;
     const int lives = f.Local().Lives, mirrorLives = f.Mirror().Lives;
