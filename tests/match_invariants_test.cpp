@@ -114,10 +114,14 @@ private:
             Report(s, "lives ", b.lives, " -> ", a.lives, " with ", killed, " kills, ", selfKilled,
                    " self-kills, ", gains, " gains, ", deathEnded, " death ended");
         // Settled lives are the opponent's plus one, unless more happened to either seat's lives
-        // in the same tick: the opponent settling after this seat (both below zero) counts too.
+        // in the same tick: the opponent settling after this seat (both below zero) counts too,
+        // and so does a clear begun after the settling, whose self-kills the counts cannot show
+        // (settling forgets the self-kills of the life).
         const int opponentSettles = ao.gained - bo.gained - watch_.oneUps[o];
+        const bool cleared = a.state == Vanishing && b.state != Vanishing;
         const bool alone = killed == 0 && selfKilled <= 0 && gains == 0 && !deathEnded &&
-                           a.kills == b.kills && watch_.oneUps[o] == 0 && opponentSettles == 0;
+                           !cleared && a.kills == b.kills && watch_.oneUps[o] == 0 &&
+                           opponentSettles == 0;
         if (settles > 0 && alone && a.lives != ao.lives + 1)
             Report(s, "settled to ", a.lives, " against ", ao.lives);
     }
