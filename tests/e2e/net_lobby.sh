@@ -6,7 +6,9 @@
 # Nothing is sent to any address but 127.0.0.1.
 source "$(dirname "$0")/common.bash"
 cd "$work"
-port=$((30000 + $$ % 20000))
+# Fixed ports stay below the kernel's ephemeral range (32768 and up), where the sockets of the
+# tests that take any free port, and every joiner's own socket, land.
+port=$((20000 + $$ % 5000))
 
 # Player selection, seat 0 down to "ruZEV", into the network menu, then the given lines.
 script() {

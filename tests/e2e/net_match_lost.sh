@@ -4,7 +4,7 @@
 # (scene 18) within 10 s, and Escape takes it back to the main menu. Only 127.0.0.1 is used.
 source "$(dirname "$0")/common.bash"
 cd "$work"
-port=$((50000 + $$ % 500 * 20))  # clear of the lobby test's ports
+port=$((25000 + $$ % 350 * 20))  # clear of the lobby test's ports and the ephemeral range
 
 # 1. Two --match runs; the joiner dies a second into the match.
 # A long match (9 lives) with the computer on both sides.

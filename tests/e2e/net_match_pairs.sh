@@ -5,7 +5,7 @@
 # says. A host nobody joins gives up with code 2. Nothing is sent but to 127.0.0.1.
 source "$(dirname "$0")/common.bash"
 cd "$work"
-port=$((50000 + $$ % 500 * 20 + 10))  # clear of the lobby test's ports
+port=$((25000 + $$ % 350 * 20 + 10))  # clear of the lobby test's ports and the ephemeral range
 field() { grep -o "\"$2\":[a-z0-9-]*" "$1" | head -1 | cut -d: -f2; }
 
 # Nobody comes: the host waits its 30 s, meanwhile the pairs play, and says so.
