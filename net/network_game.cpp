@@ -1,5 +1,7 @@
 #include "net/network_game.h"
 
+#include <utility>
+
 namespace net {
 
 namespace {
@@ -37,6 +39,7 @@ void NetworkGame::StartNetworkPlay() {
 
 void NetworkGame::OpenSession(const platform::SessionRequest& request) {
     opening_ = true;
+    early_.clear();
     session_->OpenSession(request);  // closes any session still open first
     CheckOpening();
 }
@@ -77,6 +80,8 @@ void NetworkGame::FinishStart() {
     NetPlay->KeyboardBindings = match.KeyBindings;
     MoveKeysToLocalSeat(match.KeyBindings);
     StartNetworkMatch();
+    for (const EarlyMessage& early : std::exchange(early_, {}))
+        OnSessionMessage(early.from, early.bytes);
     OpenNetworkMenu();
     shell_.SetPrompt("Provider:" + session_->ConnectionType() +
                      " Session: " + session_->SessionName());
@@ -159,6 +164,10 @@ void NetworkGame::CloseSession() {
 // still taken as the peer's, never applied to the local seat.
 void NetworkGame::OnSessionMessage(const platform::SessionPlayer& from,
                                    std::span<const uint8_t> bytes) {
+    if (opening_) {
+        early_.push_back({from, std::vector<uint8_t>(bytes.begin(), bytes.end())});
+        return;
+    }
     if (!match_) return;
     SeatOfPlayer(from.Id);
     match_->Receive(bytes);

@@ -84,6 +84,13 @@ private:
     std::unique_ptr<ConnectionPages> pages_;
     std::unique_ptr<NetworkMatch> match_;
     bool opening_ = false;
+    // What the peer said in the service that opened the session, before the match to hear it
+    // existed (a quick host's ready word): heard as soon as it does.
+    struct EarlyMessage {
+        platform::SessionPlayer from;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<EarlyMessage> early_;
     std::string openingFailure_;
     std::optional<platform::SessionRequest> lastTyped_;  // the pages' last request, offered again
     // The network menu's player list as last written, and the back surface right after the frame.

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sstream>
 
 #include "ai/duvor.h"
 #include "match/flow.h"
@@ -89,10 +88,7 @@ private:
 
     template <typename... Parts>
     void Report(int seat, const Parts&... parts) {
-        std::ostringstream line;
-        line << "seat " << seat << ' ';
-        (line << ... << parts);
-        problems_ += line.str() + "\n";
+        problems_ += seatcheck::ProblemLine(seat, parts...);
     }
 
     // Lives change only by kills, self-kills, gained lives, the end of a death, and the settling

@@ -88,6 +88,32 @@ TEST(NetMatch, BothMachinesBeginWhenBothAreReady) {
     EXPECT_EQ(hostMirror.PieceY, hostSeat.PieceY);
 }
 
+// A host quick to be ready sends its word while the joiner's session is still opening: it arrives
+// before the joiner's game has seen the session open (in the same service) and must still count.
+TEST(NetMatch, AReadyWordArrivingWithTheJoinCounts) {
+    TwoMachines t;
+    t.host = std::make_unique<Machine>(t.maker, t.maker.Create("Room", "A"));
+    t.host->ChooseNetworkPlayer();
+    t.joiner =
+        std::make_unique<Machine>(t.maker, t.maker.Join(t.host->session->ListeningPort(), "B"));
+    shell::OpenPlayerSelection(t.joiner->game);
+    for (uint16_t key : {uint16_t{'X'}, uint16_t{'X'}}) t.joiner->Key(key);
+    t.joiner->Key('S');  // the joiner's session starts to open
+    // The session alone is serviced on the joiner, as inside one frame's service.
+    ASSERT_TRUE(RunMachines({t.host.get()}, [&] {
+        t.joiner->session->Service();
+        return t.host->Players().size() == 2;
+    }));
+    t.host->Key(platform::VK_RETURN);
+    t.joiner->session->Service();
+    t.joiner->Frames(1);
+    ASSERT_EQ(t.joiner->game.Scene, SceneNetworkMenu);
+    t.joiner->Key(platform::VK_RETURN);
+    EXPECT_TRUE(RunMachines({t.host.get(), t.joiner.get()}, [&] {
+        return t.host->game.Scene == SceneMatch && t.joiner->game.Scene == SceneMatch;
+    }));
+}
+
 TEST(NetMatch, AComputerMatchEndsWithTheSameWinnerOnBothMachines) {
     TwoMachines t;
     ASSERT_NO_FATAL_FAILURE(t.Meet(3, 2));

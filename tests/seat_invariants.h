@@ -15,6 +15,15 @@
 
 namespace seatcheck {
 
+// One problem, one line: "seat N …".
+template <typename... Parts>
+std::string ProblemLine(int seat, const Parts&... parts) {
+    std::ostringstream line;
+    line << "seat " << seat << ' ';
+    (line << ... << parts);
+    return line.str() + "\n";
+}
+
 // Two kinds of lock write a piece without counting it into RowFill, as the rules intend: a lock by
 // bomb contact (the blast that follows ends with a recount), and the lock of a piece that found no
 // room (the seat dies and its reset recounts). The cells of those locks, per seat and row, are the
@@ -78,10 +87,7 @@ public:
 
     template <typename... Parts>
     void Report(int seat, const Parts&... parts) {
-        std::ostringstream line;
-        line << "seat " << seat << ' ';
-        (line << ... << parts);
-        problems_ += line.str() + "\n";
+        problems_ += ProblemLine(seat, parts...);
     }
 
 private:

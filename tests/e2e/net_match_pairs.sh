@@ -14,21 +14,25 @@ start=$SECONDS
     > lonely.out 2> lonely.err &
 lonely=$!
 
-# pair N HOST-PLAYER JOIN-PLAYER: both in the background; pids in pids[].
-pids=()
+# pair N HOST-PLAYER JOIN-PLAYER: both in the background; pids in pids[], names in runs[].
+pids=() runs=()
 pair() {
     local n=$1 p=$((port + $1))
     "$exe" --headless --data "h$n" --host Room --name Alice --port $p --match "$2" ruZEV \
         --lives 1 > "h$n.out" 2> "h$n.err" &
-    pids+=($!)
+    pids+=($!) runs+=("h$n")
     "$exe" --headless --data "j$n" --join "127.0.0.1:$p" --name Bob --match "$3" ruZEV \
         --lives 1 > "j$n.out" 2> "j$n.err" &
-    pids+=($!)
+    pids+=($!) runs+=("j$n")
 }
 pair 1 duvor3 duvor2
 pair 2 duvor1 duvor3
 pair 3 duvor2 duvor0
-for pid in "${pids[@]}"; do wait "$pid" || fail "a run failed: $(cat ./*.err | grep -v '^ \|^-\|^Supp' | head -5)"; done
+for i in "${!pids[@]}"; do
+    run=${runs[$i]}
+    wait "${pids[$i]}" ||
+        fail "$run exited with $?: $(head -c 300 "$run.out") $(grep -v '^ \|^-\|^Supp' "$run.err" | head -5)"
+done
 
 for n in 1 2 3; do
     for side in h j; do
