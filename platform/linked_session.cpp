@@ -15,6 +15,9 @@ constexpr double HelloPatienceMs = 5000;
 constexpr double AskIntervalMs = 200;
 // The join page gives up on an address that has said nothing for this long.
 constexpr double AnswerPatienceMs = 1500;
+// A host answers at most this many session queries a second (a join page asks five times a
+// second), so forged queries cannot turn it into a source of traffic aimed at someone else.
+constexpr int AnswersPerSecond = 50;
 constexpr size_t MinMessageBytes = 4;
 
 std::string CannotOpen(const std::string& address) {
@@ -262,9 +265,15 @@ void LinkedSession::ServiceAsking() {
     }
 }
 
-std::optional<std::vector<uint8_t>> LinkedSession::AnswerQuery(
-    std::span<const uint8_t> query) const {
+std::optional<std::vector<uint8_t>> LinkedSession::AnswerQuery(std::span<const uint8_t> query) {
     if (!hosting_ || state_ != SessionState::Open || !IsQuery(query)) return std::nullopt;
+    const double now = SteadyMilliseconds();
+    if (now - answerSecond_ >= 1000) {
+        answerSecond_ = now;
+        answersThisSecond_ = 0;
+    }
+    if (answersThisSecond_ >= AnswersPerSecond) return std::nullopt;
+    ++answersThisSecond_;
     std::vector<std::string> names;
     for (const SessionPlayer& p : Players()) names.push_back(p.Name);
     return EncodeAnswer(sessionName_, names);

@@ -63,7 +63,7 @@ private:
     void Fail(std::string why);
     void DropSilentJoiners();
     void ServiceAsking();
-    std::optional<std::vector<uint8_t>> AnswerQuery(std::span<const uint8_t> query) const;
+    std::optional<std::vector<uint8_t>> AnswerQuery(std::span<const uint8_t> query);
 
     std::unique_ptr<SessionTransport> transport_;
     SessionEvents* events_ = nullptr;
@@ -73,6 +73,9 @@ private:
     std::string sessionName_;
     std::string address_;  // a joiner's address as typed, for its messages
     double deadline_ = 0;  // a joiner gives up at this steady time
+    // The host's answers to session queries in the current second, and when that second began.
+    double answerSecond_ = 0;
+    int answersThisSecond_ = 0;
     SessionPlayer local_;
     std::optional<SessionPlayer> remote_;
     uint32_t remoteLink_ = 0;

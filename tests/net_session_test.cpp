@@ -1,4 +1,8 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <thread>
@@ -294,6 +298,37 @@ TEST(SessionNames, TravelAsTenShiftJisBytesWithoutControlBytes) {
     for (const auto& [typed, arrived] : cases)
         EXPECT_EQ(platform::NameFromWire(platform::NameToWire(typed, 10)), arrived) << typed;
     EXPECT_EQ(platform::NameFromWire("\x82\xa0\x0a"), "あ?");
+}
+
+// A flood of session queries, forged or not, gets at most fifty answers a second: the host does
+// not become a source of traffic aimed at whoever the queries name as their sender.
+TEST(SessionQueries, AFloodIsAnsweredAtMostFiftyTimesASecond) {
+    SessionMaker maker(Carrier::Enet);
+    auto host = maker.Session();
+    host->OpenSession(maker.Create("Room", "A"));
+    ASSERT_TRUE(Until([&] { host->Service(); },
+                      [&] { return host->State() == platform::SessionState::Open; }));
+    const int asker = socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(asker, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(host->ListeningPort());
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const std::vector<uint8_t> query = platform::EncodeQuery();
+    const double start = platform::SteadyMilliseconds();
+    for (int i = 0; i < 500; ++i)
+        sendto(asker, query.data(), query.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+               sizeof to);
+    for (int i = 0; i < 20; ++i) host->Service();
+    const double seconds = (platform::SteadyMilliseconds() - start) / 1000;
+    timeval patience{0, 200000};
+    setsockopt(asker, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    int answers = 0;
+    std::vector<uint8_t> answer(platform::MaxSessionPacket);
+    while (recv(asker, answer.data(), answer.size(), 0) > 0) ++answers;
+    close(asker);
+    EXPECT_GE(answers, 1);
+    EXPECT_LE(answers, 50 * (1 + static_cast<int>(seconds)));
 }
 
 }  // namespace
