@@ -71,7 +71,10 @@ void NetworkMatch::Apply(std::span<const uint8_t> bytes) {
         return;
     }
     if (!started_) return;  // a match message outside a match: a game set in the menu, say
-    if (m_.Seats[MirrorSeat].State == match::Vanishing && WaitsForVanish(messageCode)) {
+    // Once one message waits, every later one waits behind it: a peer far ahead must not have
+    // its next clear shown before the well of the last.
+    if (!held_.empty() ||
+        (m_.Seats[MirrorSeat].State == match::Vanishing && WaitsForVanish(messageCode))) {
         held_.emplace_back(bytes.begin(), bytes.end());
         return;
     }

@@ -149,8 +149,18 @@ TEST(NetMessages, AWellUpdateWaitsForTheMirrorsClearToShow) {
     for (int i = 306; i < 318; ++i) body[i] = 0;
     f.Receive(MsgWell, body);
     EXPECT_EQ(f.Mirror().Well[5][23], match::CellEmpty);
-    for (int tick = 0; tick < 10; ++tick) match::UpdateSeats(f.Match);
+    // A peer far ahead has cleared again already: that clear waits behind the well before it.
+    const int lines = f.Mirror().LinesLeft;
+    std::vector<uint8_t> clear(32, 0);
+    clear[0] = 2;
+    f.Receive(MsgClear, clear);
+    EXPECT_EQ(f.Mirror().LinesLeft, lines);
+    for (int tick = 0; tick < 10 && f.Mirror().Well[5][23] != 3; ++tick)
+        match::UpdateSeats(f.Match);
     EXPECT_EQ(f.Mirror().Well[5][23], 3);
+    EXPECT_EQ(f.Mirror().LinesLeft, lines - 2);
+    EXPECT_EQ(f.Mirror().State, match::Vanishing);  // the second clear's pause
+    for (int tick = 0; tick < 20; ++tick) match::UpdateSeats(f.Match);
     EXPECT_EQ(f.Mirror().State, match::Playing);
 }
 
