@@ -35,6 +35,10 @@ bool AnyLastingActive(const TPlayer& p) {
         if (p.PenaltySlots[slot]->Active) return true;
     return false;
 }
+// An honest peer sends a handful of messages while the mirror shows one clear; a flood beyond
+// this many is not kept.
+constexpr size_t MaxHeld = 4096;
+
 // Messages about the mirror's next piece and well wait while the mirror shows its clear.
 bool WaitsForVanish(MessageCode code) {
     switch (code) {
@@ -75,7 +79,7 @@ void NetworkMatch::Apply(std::span<const uint8_t> bytes) {
     // its next clear shown before the well of the last.
     if (!held_.empty() ||
         (m_.Seats[MirrorSeat].State == match::Vanishing && WaitsForVanish(messageCode))) {
-        held_.emplace_back(bytes.begin(), bytes.end());
+        if (held_.size() < MaxHeld) held_.emplace_back(bytes.begin(), bytes.end());
         return;
     }
     Dispatch(messageCode, r);

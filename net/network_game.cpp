@@ -6,6 +6,8 @@ namespace net {
 
 namespace {
 
+constexpr size_t MaxEarlyMessages = 64;
+
 constexpr const char* NoNetworkPrompt = "通信できません";
 
 }  // namespace
@@ -165,7 +167,9 @@ void NetworkGame::CloseSession() {
 void NetworkGame::OnSessionMessage(const platform::SessionPlayer& from,
                                    std::span<const uint8_t> bytes) {
     if (opening_) {
-        early_.push_back({from, std::vector<uint8_t>(bytes.begin(), bytes.end())});
+        // An honest host has said a word or two by then; a flood is not kept.
+        if (early_.size() < MaxEarlyMessages)
+            early_.push_back({from, std::vector<uint8_t>(bytes.begin(), bytes.end())});
         return;
     }
     if (!match_) return;

@@ -126,8 +126,8 @@ private:
     bool wellUnheard_ = false;
     // Lives-below-zero words sent and not yet answered: only an answer sets the local lives.
     int settlesAsked_ = 0;
-    // What arrived about the mirror's next piece and well while the mirror still showed its
-    // clear: applied in order when that ends.
+    // What arrived while the mirror still showed its clear, from its next piece and well on:
+    // applied in order when that ends.
     std::vector<std::vector<uint8_t>> held_;
     void ReleaseHeld();
     // Receive without the count: also what was held comes through here.

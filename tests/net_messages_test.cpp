@@ -164,6 +164,19 @@ TEST(NetMessages, AWellUpdateWaitsForTheMirrorsClearToShow) {
     EXPECT_EQ(f.Mirror().State, match::Playing);
 }
 
+// A peer that keeps the mirror in its clear and floods it gets only so much kept: memory stays
+// bounded, and what was kept still comes through in order.
+TEST(NetMessages, AFloodWhileTheMirrorShowsItsClearIsKeptOnlyInPart) {
+    NetFixture f;
+    f.Mirror().State = match::Vanishing;
+    f.Mirror().VanishTimer = 100;
+    for (int i = 0; i < 20000; ++i)
+        f.Receive(MsgPosition, {static_cast<uint8_t>(i < 10000 ? 2 : 5), 9, 0, 1});
+    for (int tick = 0; tick < 10; ++tick) match::UpdateSeats(f.Match);
+    EXPECT_EQ(f.Mirror().State, match::Playing);
+    EXPECT_EQ(f.Mirror().PieceX, 2);  // the later half was beyond what is kept
+}
+
 TEST(NetMessages, TheRoundEndsWhenBothTheClearAndTheWordHaveCome) {
     struct Case {
         uint8_t overshoot;
