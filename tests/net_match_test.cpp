@@ -179,6 +179,7 @@ struct ScriptedMatch : TwoMachines {
         BothReady();
         for (Machine* m : {host.get(), joiner.get()}) {
             m->game.match.Random.RandSeed = seed++;
+            m->game.match.SameSequence = false;  // drawn at match start, with its own seeds
             match::TPlayer& p = m->game.match.Seats[0];
             p.MarkTimer = 60000;
             p.FallTimer = p.FallInterval;
@@ -207,9 +208,14 @@ struct ScriptedMatch : TwoMachines {
 
     // No piece fits at the spawn, and the upright bar dropped in column 10 fills no row.
     static std::vector<std::string> Buried() { return std::vector<std::string>(22, ".########."); }
-    // The loser's seat is buried, life after life, to game set; the other is kept clear.
+    // The loser's seat is buried, life after life, to game set; the other is kept clear, and
+    // free of the lasting penalties earlier steps left it (a near penalty spawning its pieces low
+    // would bury its idle player first).
     void PlayToGameSet(Machine& loser) {
         Machine& winner = &loser == host.get() ? *joiner : *host;
+        for (int slot = match::SlotOchi; slot <= match::SlotGokyukei; ++slot)
+            if (Seat(winner).PenaltySlots[slot]->Active) Seat(winner).PenaltySlots[slot]->Finish(0);
+        Net(winner).PenaltiesChanged(MatchOf(winner), 0);
         for (int death = 0; death < 10 && !Over(); ++death) {
             Stage(loser, Buried(), 0, 1, 8);
             Stage(winner, {}, 0, 0, 3);
@@ -379,8 +385,6 @@ TEST_P(NetMatchScript, EveryMirrorStaysEqualToTheSeatItShows) {
     t.ExpectBoth(false);
 
     SCOPED_TRACE("game set");
-    // The joiner's drop penalty from the four-row clear would bury its idle player first.
-    joinerSeat.Ochi->Finish(0);
     ASSERT_NO_FATAL_FAILURE(t.PlayToGameSet(host));
     EXPECT_EQ(host.game.match.LoserSeat, 0);
     EXPECT_EQ(joiner.game.match.LoserSeat, 1);
