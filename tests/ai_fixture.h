@@ -27,4 +27,18 @@ struct DuvorFixture : testwell::MatchFixture {
     }
 };
 
+// A computer-against-computer match as a headless run sets it up, ready for StartMatch: the
+// headless run's options, test keys, and both seats played by `duvor` at the given strengths.
+inline void SeatComputers(match::Match& m, ai::TDuvor& duvor, int level0, int level1) {
+    m.OptionFlags = 0xB6 & ~match::OptionReplay;
+    m.Computer = &duvor;
+    for (int a = 0; a < 8; ++a)
+        for (int s = 0; s < 2; ++s) m.KeyBindings[a][s] = testwell::KeyOf(s, a);
+    for (int s = 0; s < 2; ++s) {
+        match::CreateSeatPenalties(m, s);
+        duvor.Seat(m, s, s == 0 ? level0 : level1);
+        m.Seats[s].Name = ai::ComputerName;
+    }
+}
+
 }  // namespace testai

@@ -7,6 +7,7 @@
 #include "match/motion.h"
 #include "match/penalties.h"
 #include "match/summary.h"
+#include "tests/ai_fixture.h"
 #include "tests/well_fixture.h"
 
 using namespace match;
@@ -59,15 +60,7 @@ Outcome PlayMatch(uint32_t seed, int level0, int level1, WatchedDuvor& duvor) {
     platform::RandomGenerator random;
     random.RandSeed = seed;
     Match m(random);
-    m.OptionFlags = 0xB6 & ~OptionReplay;  // the headless match's options
-    m.Computer = &duvor;
-    for (int a = 0; a < 8; ++a)
-        for (int s = 0; s < 2; ++s) m.KeyBindings[a][s] = testwell::KeyOf(s, a);
-    for (int s = 0; s < 2; ++s) {
-        CreateSeatPenalties(m, s);
-        duvor.Seat(m, s, s == 0 ? level0 : level1);
-        m.Seats[s].Name = ai::ComputerName;
-    }
+    testai::SeatComputers(m, duvor, level0, level1);
     StartMatch(m);
     for (int tick = 0; tick < 200000 && m.Seats[0].State != GameOver; ++tick) {
         UpdateSeats(m);

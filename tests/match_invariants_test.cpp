@@ -11,6 +11,7 @@
 #include "match/motion.h"
 #include "match/penalties.h"
 #include "match/pieces.h"
+#include "tests/ai_fixture.h"
 #include "tests/seat_invariants.h"
 #include "tests/well_fixture.h"
 
@@ -129,18 +130,10 @@ std::string PlayWatched(uint32_t seed, int level0, int level1, int lives) {
     random.RandSeed = seed;
     Match m(random);
     WatchedMatch watch;
-    m.OptionFlags = 0xB6 & ~OptionReplay;  // the headless match's options
     m.InitialLives = lives;
-    m.Computer = &watch;
     m.Report = &watch;
     m.Events = &watch;
-    for (int a = 0; a < 8; ++a)
-        for (int s = 0; s < 2; ++s) m.KeyBindings[a][s] = testwell::KeyOf(s, a);
-    for (int s = 0; s < 2; ++s) {
-        CreateSeatPenalties(m, s);
-        watch.Seat(m, s, s == 0 ? level0 : level1);
-        m.Seats[s].Name = ai::ComputerName;
-    }
+    testai::SeatComputers(m, watch, level0, level1);
     StartMatch(m);
     InvariantCheck check(m, watch);
     for (int tick = 1; tick <= MaxTicks; ++tick) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 
 #include "game_fixture.h"
 #include "platform/files.h"
@@ -261,14 +262,8 @@ TEST(PlayerManagement, NameEntryChecksAsksAndRegisters) {
     EXPECT_TRUE(platform::FileExists(records::RecordFilePath(f.folder.Path(), "guest")));
 }
 
-TEST(PlayerManagement, NamesStopAtTenShiftJisBytes) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"あいうえおか", "あいうえお"},  // two bytes each
-        {"abcdefghijkl", "abcdefghij"},
-        {"abc def", "abcdef"},          // Space is the check key, never part of a name
-        {"ｱｲｳｴｵｶｷｸｹｺｻ", "ｱｲｳｴｵｶｷｸｹｺ"},  // half-width kana: one byte each
-        {"a😀b", "ab"},                  // no Shift-JIS form: left out
-    };
+// Each text typed into a fresh name box leaves the box holding what is kept.
+void ExpectNameBoxKeeps(std::span<const std::pair<const char*, const char*>> cases) {
     for (auto [typed, kept] : cases) {
         MenuFixture f;
         StartNameEntry(f);
@@ -277,22 +272,30 @@ TEST(PlayerManagement, NamesStopAtTenShiftJisBytes) {
     }
 }
 
+TEST(PlayerManagement, NamesStopAtTenShiftJisBytes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"あいうえおか", "あいうえお"},  // two bytes each
+        {"abcdefghijkl", "abcdefghij"},
+        {"abc def", "abcdef"},          // Space is the check key, never part of a name
+        {"ｱｲｳｴｵｶｷｸｹｺｻ", "ｱｲｳｴｵｶｷｸｹｺ"},  // half-width kana: one byte each
+        {"a😀b", "ab"},                  // no Shift-JIS form: left out
+    };
+    ExpectNameBoxKeeps(cases);
+}
+
 // Control characters and the private-use area (Shift-JIS's user-defined characters, which no
 // face draws) are not part of a name.
 TEST(PlayerManagement, TheNameBoxTakesPrintableCharactersOnly) {
     const std::pair<const char*, const char*> cases[] = {
-        {"a\x7F" "b", "ab"},          // DEL
+        {"a\x7F"
+         "b",
+         "ab"},  // DEL
         {"a\tb\nc", "abc"},
-        {"a\u0085b", "ab"},           // a C1 control
-        {"a\uE000b", "ab"},           // private use, stored as Shift-JIS F0 40
+        {"a\u0085b", "ab"},  // a C1 control
+        {"a\uE000b", "ab"},  // private use, stored as Shift-JIS F0 40
         {"ｶﾅ、漢字", "ｶﾅ、漢字"},
     };
-    for (auto [typed, kept] : cases) {
-        MenuFixture f;
-        StartNameEntry(f);
-        f.window.TextTyped(typed);
-        EXPECT_EQ(f.game.NameBox.Text, kept) << typed;
-    }
+    ExpectNameBoxKeeps(cases);
 }
 
 TEST(PlayerManagement, AFullRosterRefusesRegistration) {

@@ -206,6 +206,7 @@ public:
     void LivesBlinkEnded(const match::Match& m, int seat) override {
         report_->LivesBlinkEnded(m, seat);
     }
+    void BlastEnded(const match::Match& m, int seat) override { report_->BlastEnded(m, seat); }
     void LivesOverdrawn(const match::Match& m, int seat) override {
         report_->LivesOverdrawn(m, seat);
     }
