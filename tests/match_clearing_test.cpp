@@ -9,6 +9,7 @@ using namespace match;
 using testwell::MatchFixture;
 using testwell::PlacePiece;
 using testwell::SetWell;
+using testwell::SolidCells;
 using testwell::WellRows;
 
 namespace {
@@ -16,13 +17,6 @@ namespace {
 // Drops the placed piece one row; it is resting, so it locks and the row test follows.
 void LockResting(MatchFixture& f, int seat) {
     EXPECT_FALSE(MovePiece(f.Match, seat, 0, 1));
-}
-
-int SolidCells(const TPlayer& p) {
-    int n = 0;
-    for (int c = 1; c <= 10; ++c)
-        for (int r = 1; r <= 23; ++r) n += p.Solid[c][r];
-    return n;
 }
 
 int FiringSlots(const TPlayer& p) {

@@ -257,12 +257,6 @@ struct ScriptedMatch : TwoMachines {
             ExpectShows(joiner->game.match, host->game.match, joinerLinesLeftKnown);
         }
     }
-    static int Blocks(const match::TPlayer& p) {
-        int n = 0;
-        for (int c = 1; c <= 10; ++c)
-            for (int r = 1; r <= 23; ++r) n += p.Solid[c][r];
-        return n;
-    }
 };
 
 class NetMatchScript : public testing::TestWithParam<uint32_t> {};
@@ -350,12 +344,12 @@ TEST_P(NetMatchScript, EveryMirrorStaysEqualToTheSeatItShows) {
     SCOPED_TRACE("an explosion throws blocks across");
     stage(host, {"####B#.##."}, BombBar, 0, 1);
     stage(joiner, {}, Bar, Upright, 4);
-    const int hostBlocks = ScriptedMatch::Blocks(hostSeat);
-    const int joinerBlocks = ScriptedMatch::Blocks(joinerSeat);
+    const int hostBlocks = testwell::SolidCells(hostSeat);
+    const int joinerBlocks = testwell::SolidCells(joinerSeat);
     drop(host);
     ASSERT_NO_FATAL_FAILURE(t.Settle());
-    EXPECT_LT(ScriptedMatch::Blocks(hostSeat), hostBlocks + 4);
-    EXPECT_GT(ScriptedMatch::Blocks(joinerSeat), joinerBlocks);
+    EXPECT_LT(testwell::SolidCells(hostSeat), hostBlocks + 4);
+    EXPECT_GT(testwell::SolidCells(joinerSeat), joinerBlocks);
     t.ExpectBoth();
 
     SCOPED_TRACE("a death");

@@ -131,6 +131,14 @@ inline std::vector<std::string> WellRows(const match::Match& m, int seat, int fi
     return out;
 }
 
+// Locked blocks in the playable cells.
+inline int SolidCells(const match::TPlayer& p) {
+    int n = 0;
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 23; ++r) n += p.Solid[c][r];
+    return n;
+}
+
 // Makes `kind` in `rot` the seat's falling piece with its box at (x, y).
 inline void PlacePiece(match::Match& m, int seat, int kind, int rot, int x, int y) {
     auto& p = m.Seats[seat];
